@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the environment. Without a display it
+# says so and shows the command-line tool at work on a sample instead.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build"
+if [[ -x "$build/hanu" && ( -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ) ]]; then
+  exec "$build/hanu" "$@"
+fi
+if [[ -x "$build/hanu" ]]; then
+  echo "No display found: showing the command-line tool hanuc on a sample instead."
+else
+  echo "The environment is not built yet: showing the command-line tool hanuc on a sample instead."
+fi
+exec "$root/scripts/sample.sh" "$build/hanuc"

@@ -1,0 +1,69 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace hanu::cli {
+
+Arguments::Arguments(std::vector<std::string> words, const std::vector<std::string>& valueOptions,
+                     const std::vector<std::string>& flagOptions) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.size() > 2 && word.starts_with("--")) {
+            const std::string name = word.substr(2);
+            if (std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end()) {
+                flags_.push_back(name);
+                continue;
+            }
+            if (std::find(valueOptions.begin(), valueOptions.end(), name) == valueOptions.end())
+                throw Failure("unknown option " + word);
+            if (i + 1 >= words.size())
+                throw Failure("option " + word + " needs a value");
+            options_.emplace_back(name, words[++i]);
+            continue;
+        }
+        positional_.push_back(word);
+    }
+}
+
+const std::string& Arguments::at(std::size_t index, const char* what) const {
+    if (index >= positional_.size())
+        throw Failure(std::string("missing ") + what);
+    return positional_[index];
+}
+
+void Arguments::expectPositional(std::size_t count) const {
+    if (positional_.size() > count)
+        throw Failure("unexpected argument " + positional_[count]);
+    if (positional_.size() < count)
+        throw Failure("missing arguments");
+}
+
+std::optional<std::string> Arguments::option(const std::string& name) const {
+    for (auto it = options_.rbegin(); it != options_.rend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return std::nullopt;
+}
+
+bool Arguments::flag(const std::string& name) const {
+    return std::find(flags_.begin(), flags_.end(), name) != flags_.end();
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Failure("cannot read " + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw Failure("cannot write " + path);
+}
+
+} // namespace hanu::cli

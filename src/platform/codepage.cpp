@@ -1,0 +1,119 @@
+#include "platform/codepage.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace hanu::codepage {
+namespace {
+
+constexpr const char* kCp949 = "CP949";
+constexpr const char* kUtf8 = "UTF-8";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as it can; returns the offset at which it stopped (input.size()
+    // when everything was converted).
+    std::size_t convert(std::string_view input, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr);
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG)
+                break;
+        }
+        return input.size() - inLeft;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::string convertStrict(std::string_view input, const char* to, const char* from) {
+    Converter converter(to, from);
+    std::string out;
+    out.reserve(input.size() * 3 / 2);
+    const std::size_t stop = converter.convert(input, out);
+    if (stop != input.size())
+        throw ConversionError(std::string("invalid ") + from + " byte sequence at offset " + std::to_string(stop),
+                              stop);
+    return out;
+}
+
+} // namespace
+
+std::string cp949ToUtf8(std::string_view cp949) { return convertStrict(cp949, kUtf8, kCp949); }
+
+std::string utf8ToCp949(std::string_view utf8) { return convertStrict(utf8, kCp949, kUtf8); }
+
+std::string cp949ToUtf8Lossy(std::string_view cp949) {
+    Converter converter(kUtf8, kCp949);
+    std::string out;
+    while (!cp949.empty()) {
+        const std::size_t stop = converter.convert(cp949, out);
+        if (stop == cp949.size())
+            break;
+        out += kReplacement;
+        // A lead byte with a bad trail byte: drop only the lead, so the trail byte is read again.
+        cp949.remove_prefix(stop + 1);
+    }
+    return out;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra;
+        char32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size())
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto t = static_cast<unsigned char>(bytes[i + k]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (t & 0x3F);
+        }
+        static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string textFileToCp949(std::string_view bytes) {
+    if (isValidUtf8(bytes))
+        return utf8ToCp949(bytes);
+    return std::string(bytes);
+}
+
+} // namespace hanu::codepage

@@ -1,0 +1,36 @@
+// Conversion between the CP949 byte strings of the core and the UTF-8 text of the edges
+// (widgets, command-line output, test sources).
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace hanu::codepage {
+
+// Thrown when the input holds a byte sequence that is not valid in its encoding.
+class ConversionError : public std::runtime_error {
+public:
+    ConversionError(const std::string& message, std::size_t offset)
+        : std::runtime_error(message), offset_(offset) {}
+    // Offset of the first byte that could not be converted.
+    std::size_t offset() const { return offset_; }
+
+private:
+    std::size_t offset_;
+};
+
+std::string cp949ToUtf8(std::string_view cp949);
+std::string utf8ToCp949(std::string_view utf8);
+
+// For showing possibly damaged data to people: every byte sequence that is not valid
+// CP949 becomes U+FFFD and conversion goes on after it.
+std::string cp949ToUtf8Lossy(std::string_view cp949);
+
+bool isValidUtf8(std::string_view bytes);
+
+// Input text files may be UTF-8 or CP949; valid UTF-8 is taken as UTF-8.
+std::string textFileToCp949(std::string_view bytes);
+
+} // namespace hanu::codepage
