@@ -1,0 +1,69 @@
+#include "platform/ini/ini_file.h"
+
+#include "support/cp949.h"
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace hanu::platform {
+namespace {
+
+using test::cp949;
+using test::readFileBytes;
+using test::TempDir;
+using test::writeFileBytes;
+
+TEST(IniFile, MissingFileReadsAsEmptyAndTakesDefaults) {
+    TempDir dir;
+    IniFile ini(dir.file("rerez.ini"));
+    EXPECT_EQ(ini.ReadString("Path", "PrjPath", "dflt"), "dflt");
+    EXPECT_FALSE(ini.ReadBool("Path", "Reg", false));
+    EXPECT_TRUE(ini.ReadSection("Opened").empty());
+    EXPECT_FALSE(ini.SectionExists("Path"));
+}
+
+TEST(IniFile, ReadsWithClassicProfileRules) {
+    TempDir dir;
+    const std::string path = dir.file("a.ini");
+    writeFileBytes(path, "; comment\r\n[Path]\r\n  PrjPath = /home/u/p  \r\nReg=1\r\nQuoted=\" x \"\r\n"
+                         "bad line\r\n[help]\nURL=http://h/\n[Num]\nA=12\nB=$1F\nC=x\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadString("path", "prjpath", ""), "/home/u/p");
+    EXPECT_TRUE(ini.ReadBool("PATH", "Reg", false));
+    EXPECT_EQ(ini.ReadString("Path", "Quoted", ""), " x ");
+    EXPECT_EQ(ini.ReadString("Help", "URL", ""), "http://h/");
+    EXPECT_EQ(ini.ReadInteger("Num", "A", 0), 12);
+    EXPECT_EQ(ini.ReadInteger("Num", "B", 0), 31);
+    EXPECT_EQ(ini.ReadInteger("Num", "C", 7), 7);
+    EXPECT_TRUE(ini.ReadBool("Num", "C", true));
+    EXPECT_EQ(ini.ReadSection("Path"), (std::vector<std::string>{"PrjPath", "Reg", "Quoted"}));
+}
+
+TEST(IniFile, WritesInPlaceAppendsToSectionsAndKeepsOtherLines) {
+    TempDir dir;
+    const std::string path = dir.file("p.cfg");
+    writeFileBytes(path, "; keep me\r\n[InActWnd]\r\nA=1\r\n\r\n[Icon]\r\nPath=x.ico\r\n");
+    IniFile ini(path);
+    ini.WriteString("inactwnd", cp949("창1"), "1");
+    ini.WriteString("Icon", "PATH", "y.ico");
+    ini.WriteBool("Path", "Reg", true);
+    ini.UpdateFile();
+    EXPECT_EQ(readFileBytes(path), "; keep me\r\n[InActWnd]\r\nA=1\r\n" + cp949("창1") +
+                                       "=1\r\n\r\n[Icon]\r\nPATH=y.ico\r\n[Path]\r\nReg=1\r\n");
+}
+
+TEST(IniFile, EraseSectionAndDeleteKey) {
+    TempDir dir;
+    IniFile ini(dir.file("m.cfg"));
+    ini.WriteString("ManuCrtWnd", "W1", "0");
+    ini.WriteString("ManuCrtWnd", "W2", "1");
+    ini.WriteString("InActWnd", "W1", "1");
+    ini.DeleteKey("ManuCrtWnd", "w1");
+    EXPECT_EQ(ini.ReadSection("ManuCrtWnd"), std::vector<std::string>{"W2"});
+    ini.EraseSection("manucrtwnd");
+    EXPECT_FALSE(ini.SectionExists("ManuCrtWnd"));
+    EXPECT_EQ(ini.Text(), "[InActWnd]\r\nW1=1\r\n");
+}
+
+} // namespace
+} // namespace hanu::platform
