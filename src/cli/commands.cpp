@@ -4,10 +4,12 @@ namespace hanu::cli {
 
 // Each command group lives in a file of its own (cmd_<group>.cpp).
 int runVersion(const Words& words);
+int runContainer(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"version", "version                                      prints the version", runVersion},
+        {"container", "container pack|unpack --signature SIG [--seed N] IN OUT   stream container of a file", runContainer},
     };
     return table;
 }

@@ -1,0 +1,72 @@
+// hanuc container pack|unpack --signature SIG [--seed N] IN OUT: the stream container.
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "platform/codepage.h"
+#include "storage/file_qv.h"
+#include "storage/storage_error.h"
+
+#include <charconv>
+
+namespace hanu::cli {
+namespace {
+
+std::uint16_t ParseSeed(const std::string& text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
+        throw Failure("--seed takes a number from 0 to 65535, not " + text);
+    return static_cast<std::uint16_t>(value);
+}
+
+std::string Signature(const Arguments& arguments) {
+    const auto signature = arguments.option("signature");
+    if (!signature)
+        throw Failure("missing --signature");
+    try {
+        return codepage::utf8ToCp949(*signature);
+    } catch (const codepage::ConversionError&) {
+        throw Failure("the signature cannot be written in CP949: " + *signature);
+    }
+}
+
+int Pack(const Arguments& arguments) {
+    arguments.expectPositional(3);
+    storage::TFileQV container;
+    container.SetDataHeader(Signature(arguments));
+    if (const auto seed = arguments.option("seed"))
+        container.FixSeed(ParseSeed(*seed));
+    container.SaveStreamToFile(readFile(arguments.at(1, "IN")), arguments.at(2, "OUT"));
+    return kExitSuccess;
+}
+
+int Unpack(const Arguments& arguments) {
+    arguments.expectPositional(3);
+    if (arguments.option("seed"))
+        throw Failure("--seed is for pack only: the seed of a container is stored in it");
+    storage::TFileQV container;
+    container.SetDataHeader(Signature(arguments));
+    const std::string& in = arguments.at(1, "IN");
+    std::string payload;
+    if (!container.LoadStreamFromFile(in, payload))
+        throw Failure(in + " is not a container with the signature " + *arguments.option("signature"));
+    writeFile(arguments.at(2, "OUT"), payload);
+    return kExitSuccess;
+}
+
+} // namespace
+
+int runContainer(const Words& words) {
+    const Arguments arguments(words, {"signature", "seed"});
+    const std::string& action = arguments.at(0, "pack or unpack");
+    try {
+        if (action == "pack")
+            return Pack(arguments);
+        if (action == "unpack")
+            return Unpack(arguments);
+    } catch (const storage::StorageError& e) {
+        throw Failure(codepage::cp949ToUtf8Lossy(e.what()));
+    }
+    throw Failure("unknown action " + action + " (pack or unpack)");
+}
+
+} // namespace hanu::cli

@@ -1,0 +1,18 @@
+// Whole-file reading for the storage components, and paths inside their messages.
+#pragma once
+
+#include <string>
+
+namespace hanu::storage {
+
+// Reads the whole file into bytes; returns 0 or the errno of the failure.
+int ReadWholeFile(const std::string& path, std::string& bytes);
+
+// The path in CP949, for messages of the core (a name CP949 cannot hold is kept as spelled).
+std::string PathForMessage(const std::string& path);
+
+// "Cannot open file "PATH": reason", the message of the platform's file error.
+std::string OpenErrorMessage(const std::string& path, int error);
+std::string CreateErrorMessage(const std::string& path, const std::string& reason);
+
+} // namespace hanu::storage
