@@ -5,9 +5,11 @@ namespace hanu::cli {
 // Each command group lives in a file of its own (cmd_<group>.cpp).
 int runVersion(const Words& words);
 int runContainer(const Words& words);
+int runCatalogue(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
+        {"catalogue", "catalogue                                    prints the language's built-ins as Markdown", runCatalogue},
         {"version", "version                                      prints the version", runVersion},
         {"container", "container pack|unpack --signature SIG [--seed N] IN OUT   stream container of a file", runContainer},
     };

@@ -39,9 +39,14 @@ struct CatalogueConstant {
     std::int32_t type = 0;
 };
 
+struct CatalogueClass {
+    std::string name;      // the class name members are registered under (CP949)
+    std::int32_t type = 0; // the type code of its objects; 0 when the language names none
+};
+
 struct Catalogue {
     std::vector<CatalogueEntry> entries;     // global entries first, then class by class
-    std::vector<std::string> classes;        // class names in the order of the table
+    std::vector<CatalogueClass> classes;     // in the order of the table
     std::vector<CatalogueConstant> constants; // grouped by type, in the order of the table
 };
 

@@ -105,10 +105,16 @@ private:
             owner_.clear();
         } else if (startsWith(text, kClassHeader)) {
             section_ = Section::Entries;
-            owner_ = toCp949(trim(text.substr(kClassHeader.size(), text.size() - kClassHeader.size() - 1)));
-            if (owner_.empty())
-                fail("a class section without a class name");
-            catalogue_.classes.push_back(owner_);
+            auto name = trim(text.substr(kClassHeader.size(), text.size() - kClassHeader.size() - 1));
+            std::string typeWord;
+            if (const auto colon = name.find(':'); colon != std::string_view::npos) {
+                typeWord = trim(name.substr(colon + 1));
+                name = trim(name.substr(0, colon));
+            }
+            checkName(name);
+            owner_ = toCp949(name);
+            catalogue_.classes.push_back({owner_, 0});
+            classTypeWords_.push_back({std::move(typeWord), line_});
         } else if (startsWith(text, kConstantsHeader)) {
             const auto code = parseNumber(trim(text.substr(kConstantsHeader.size(),
                                                            text.size() - kConstantsHeader.size() - 1)));
@@ -227,6 +233,11 @@ private:
                 return found->second;
             failAt(line, "unknown type " + word);
         };
+        for (std::size_t i = 0; i < classTypeWords_.size(); ++i) {
+            const auto& [word, line] = classTypeWords_[i];
+            if (!word.empty())
+                catalogue_.classes[i].type = resolve(word, line);
+        }
         for (auto& raw : rawEntries_) {
             auto& entry = raw.entry;
             for (const auto& word : raw.argWords)
@@ -244,6 +255,7 @@ private:
 
     Catalogue catalogue_;
     std::vector<RawEntry> rawEntries_;
+    std::vector<std::pair<std::string, int>> classTypeWords_; // per class: its type word and line
     Section section_ = Section::None;
     std::string owner_;
     std::int32_t constantType_ = 0;

@@ -6,6 +6,7 @@
 // Format, one row per line; '#' starts a comment line:
 //   [global]                  global entries follow, in registration order
 //   [class NAME]              members of the class NAME follow, in registration order
+//   [class NAME: T]           the same for a class whose objects have the type T
 //   [constants CODE]          named constants of type CODE follow
 //   proc NAME                 procedure without arguments
 //   proc NAME(T, ...)         procedure with argument types
@@ -308,7 +309,7 @@ prop 인쇄방향: 1230
 prop 내용정렬양식: 1212
 prop 줄간격여부: 진리
 )table",
-R"table([class TQVForm]
+R"table([class TQVForm: ㅎ창]
 proc 아이콘정렬해
 proc 계단정렬해
 proc 닫아
@@ -378,7 +379,7 @@ prop 제어: 진리
 prop 핸들: 실수
 prop 보이기: 진리
 )table",
-R"table([class TControlScrollBar]
+R"table([class TControlScrollBar: 2312]
 proc 할당해(2312)
 prop 증감치: 실수
 prop 종류: 1205 readonly
@@ -388,7 +389,7 @@ prop 범위: 실수
 prop 스크롤구분: 진리
 prop 보이기: 진리
 )table",
-R"table([class TCanvas]
+R"table([class TCanvas: ㅎ배경]
 proc 호(실수, 실수, 실수, 실수, 실수, 실수, 실수, 실수)
 proc 현(실수, 실수, 실수, 실수, 실수, 실수, 실수, 실수)
 proc 그려(실수, 실수, ㅎ비트맵)
@@ -415,14 +416,14 @@ prop 붓: ㅎ붓
 prop 글꼴: ㅎ글꼴
 prop 펜: ㅎ펜
 )table",
-R"table([class TBrush]
+R"table([class TBrush: ㅎ붓]
 proc 할당해(ㅎ붓)
 prop 그림: ㅎ비트맵
 prop 색상: 실수
 prop 핸들: 실수
 prop 양식: 1207
 )table",
-R"table([class TFont]
+R"table([class TFont: ㅎ글꼴]
 proc 할당해(ㅎ글꼴)
 prop 색상: 실수
 prop 핸들: 실수
@@ -432,7 +433,7 @@ prop 조절: 1236
 prop 크기: 실수
 proc 양식(진리, 진리, 진리, 진리)
 )table",
-R"table([class TPen]
+R"table([class TPen: ㅎ펜]
 proc 할당해(ㅎ펜)
 prop 색상: 실수
 prop 핸들: 실수
@@ -440,13 +441,13 @@ prop 그리기양식: 1209
 prop 양식: 1208
 prop 폭: 실수
 )table",
-R"table([class TIcon]
+R"table([class TIcon: ㅎ아이콘]
 proc 할당해(ㅎ아이콘)
 proc 파일읽어(문자)
 proc 파일저장해(문자)
 prop 핸들: 실수
 )table",
-R"table([class TBitmap]
+R"table([class TBitmap: ㅎ비트맵]
 proc 할당해(ㅎ비트맵)
 proc 그림지워
 proc 파일읽어(문자)
@@ -459,7 +460,7 @@ prop 투명색: 실수
 prop 폭: 실수
 prop 변경여부: 진리
 )table",
-R"table([class TQVAniGif]
+R"table([class TQVAniGif: ㅎ동화]
 proc 최상위로
 proc 숨겨
 proc 최하위로
@@ -496,7 +497,7 @@ prop 투명배경: 진리
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVMulImage]
+R"table([class TQVMulImage: ㅎ그림판]
 proc 출력효과창보여
 proc 할당해(객체)
 proc 최상위로
@@ -558,7 +559,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVMediaPlayer]
+R"table([class TQVMediaPlayer: ㅎ매체재생기]
 proc 할당해(객체)
 func 좌표에있는객체(실수, 실수) -> 객체
 proc 크기조절해(실수, 실수)
@@ -632,7 +633,7 @@ prop 동화높이: 실수
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVOLEContainer]
+R"table([class TQVOLEContainer: ㅎOLE도구]
 proc 할당해(객체)
 func 좌표에있는객체(실수, 실수) -> 객체
 proc 크기조절해(실수, 실수)
@@ -706,7 +707,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVMultiBtn]
+R"table([class TQVMultiBtn: ㅎ멀티버튼]
 proc 할당해(객체)
 proc 눌러
 proc 다시그려
@@ -751,7 +752,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVPowCvs]
+R"table([class TQVPowCvs: ㅎ화판]
 prop 팝업메뉴: 객체
 prop 풍선말: 문자
 prop 트래이: ㅎ아이콘
@@ -771,7 +772,7 @@ prop 아이콘9: ㅎ아이콘
 prop 앞면: ㅎ배경
 prop 뒷면: ㅎ배경
 )table",
-R"table([class TQVFileVw]
+R"table([class TQVFileVw: ㅎ파일탐색]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -826,7 +827,7 @@ prop 숨김색상: 실수
 prop 다중선택: 진리
 prop 부모: 객체
 )table",
-R"table([class TQVDirTree]
+R"table([class TQVDirTree: ㅎ폴더탐색]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -907,7 +908,7 @@ prop 투명툴바: 진리
 prop 투명배경: 진리
 prop 부모: 객체
 )table",
-R"table([class TQVToolbar]
+R"table([class TQVToolbar: ㅎ툴바]
 proc 최상위로
 proc 숨겨
 proc 최하위로
@@ -942,7 +943,7 @@ prop 최대영역: 진리
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVMemo]
+R"table([class TQVMemo: ㅎ메모]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1016,7 +1017,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TTextAttrib]
+R"table([class TTextAttrib: 2313]
 prop 색상: 실수
 proc 양식(진리, 진리, 진리, 진리)
 prop 높이: 실수
@@ -1024,7 +1025,7 @@ prop 이름: 문자
 prop 크기: 실수
 prop 조절: 1236
 )table",
-R"table([class TQVEdit]
+R"table([class TQVEdit: ㅎ에디트]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1087,7 +1088,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVListBox]
+R"table([class TQVListBox: ㅎ리스트박스]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1143,7 +1144,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVComboBox]
+R"table([class TQVComboBox: ㅎ콤보박스]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1199,7 +1200,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVMultiLabel]
+R"table([class TQVMultiLabel: ㅎ멀티이름표]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1245,7 +1246,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVRadioButton]
+R"table([class TQVRadioButton: ㅎ라디오버튼]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1293,7 +1294,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVCheckBox]
+R"table([class TQVCheckBox: ㅎ체크박스]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1343,7 +1344,7 @@ prop 부모: 객체
 prop 데이터연결: 문자
 prop 데이터필드: 문자
 )table",
-R"table([class TQVBitBtn]
+R"table([class TQVBitBtn: ㅎ버튼]
 proc 할당해(객체)
 proc 눌러
 func 좌표에있는객체(실수, 실수) -> 객체
@@ -1392,7 +1393,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVScrollBar]
+R"table([class TQVScrollBar: ㅎ스크롤바]
 proc 할당해(객체)
 func 좌표에있는객체(실수, 실수) -> 객체
 proc 크기조절해(실수, 실수)
@@ -1436,7 +1437,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVPanel]
+R"table([class TQVPanel: ㅎ밑판]
 proc 할당해(객체)
 func 좌표에있는객체(실수, 실수) -> 객체
 proc 크기조절해(실수, 실수)
@@ -1487,7 +1488,7 @@ prop 타일정렬: 진리
 prop 타일: ㅎ비트맵
 prop 부모: 객체
 )table",
-R"table([class TQVGroupBox]
+R"table([class TQVGroupBox: ㅎ그룹박스]
 proc 할당해(객체)
 func 좌표에있는객체(실수, 실수) -> 객체
 proc 크기조절해(실수, 실수)
@@ -1530,7 +1531,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVStringGrid]
+R"table([class TQVStringGrid: ㅎ문자표]
 proc 할당해(객체)
 func 칸의좌변(실수) -> 실수
 func 칸의윗변(실수) -> 실수
@@ -1611,7 +1612,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class 표양식]
+R"table([class 표양식: 2311]
 prop 고정수직선: 진리
 prop 고정수평선: 진리
 prop 범위선택: 진리
@@ -1628,7 +1629,7 @@ prop 종칸선택: 진리
 prop 스크롤갱신: 진리
 prop 항상편집: 진리
 )table",
-R"table([class TQVSplitter]
+R"table([class TQVSplitter: ㅎ분할대]
 proc 할당해(객체)
 proc 갱신해
 proc 최상위로
@@ -1655,13 +1656,13 @@ prop 폭: 실수
 prop 찌끼: 실수 read 문자
 prop 부모: 객체
 )table",
-R"table([class TQVTimer]
+R"table([class TQVTimer: ㅎ시계]
 proc 할당해(객체)
 prop 제어: 진리
 prop 시간간격: 실수
 prop 찌끼: 실수 read 문자
 )table",
-R"table([class TQVProgressBar]
+R"table([class TQVProgressBar: ㅎ눈금계]
 proc 할당해(객체)
 proc 위치크기바꿔(실수, 실수, 실수, 실수)
 proc 갱신해
@@ -1702,7 +1703,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TQVLabel]
+R"table([class TQVLabel: ㅎ이름표]
 proc 할당해(객체)
 proc 최상위로
 proc 숨겨
@@ -1743,7 +1744,7 @@ prop 찌끼: 실수 read 문자
 prop 팝업메뉴: 객체
 prop 부모: 객체
 )table",
-R"table([class TStringList]
+R"table([class TStringList: ㅎ문자열]
 # A text list's members take the arguments that the command editor offers for them.
 proc 문자내용추가(ㅎ문자열)
 proc 할당해(ㅎ문자열)
@@ -1766,7 +1767,7 @@ prop 전체문자: 문자
 func 값(문자) -> 문자
 func 이름(실수) -> 문자
 )table",
-R"table([class TField]
+R"table([class TField: ㅎ필드]
 prop 진리값: 진리
 prop 실수값: 실수
 prop 문자값: 문자
@@ -1781,7 +1782,7 @@ prop 위치: 실수
 prop 공백여부: 진리
 prop 크기: 실수
 )table",
-R"table([class TQVTable]
+R"table([class TQVTable: ㅎ테이블]
 prop 이름: 문자
 prop 조건식: 문자
 prop 연결경로: 문자
@@ -1817,7 +1818,7 @@ func 위치로(실수) -> 실수
 func 필드값(문자) -> ㅎ필드
 func 필드(실수) -> ㅎ필드
 )table",
-R"table([class TQVSQL]
+R"table([class TQVSQL: ㅎ질의]
 prop 이름: 문자
 prop 질의어: ㅎ문자열
 prop 읽기크기: 실수
@@ -1851,7 +1852,7 @@ proc 이전
 proc 열어
 proc 닫아
 )table",
-R"table([class TQVDBGrid]
+R"table([class TQVDBGrid: ㅎ자료표]
 prop 이름: 문자
 prop 글꼴: ㅎ글꼴
 prop 부모풍선말: 진리

@@ -104,7 +104,7 @@ TEST_F(CatalogueTable, HoldsEveryClassWithItsMembersByKind) {
         const auto& row = expected[i];
         const std::string utf8Name(reinterpret_cast<const char*>(row.name));
         const auto name = cp949(utf8Name);
-        EXPECT_EQ(catalogue().classes[i], name) << "class order at " << i;
+        EXPECT_EQ(catalogue().classes[i].name, name) << "class order at " << i;
         auto& kinds = counted[name];
         EXPECT_EQ(kinds[EntryKind::Function], row.functions) << utf8Name;
         EXPECT_EQ(kinds[EntryKind::Procedure], row.procedures) << utf8Name;
@@ -113,6 +113,21 @@ TEST_F(CatalogueTable, HoldsEveryClassWithItsMembersByKind) {
         members += row.members;
     }
     EXPECT_EQ(members, 1551);
+}
+
+TEST_F(CatalogueTable, ClassesKnowTheTypeOfTheirObjects) {
+    std::map<std::string, std::int32_t> types;
+    for (const auto& cls : catalogue().classes)
+        types[utf8(cls.name)] = cls.type;
+    EXPECT_EQ(types["TQVForm"], 2100);
+    EXPECT_EQ(types["TQVDBGrid"], 2128);
+    EXPECT_EQ(types["TQVPowCvs"], 2125);
+    EXPECT_EQ(types["TCanvas"], 2301);
+    EXPECT_EQ(types["TStringList"], 2309);
+    EXPECT_EQ(types["표양식"], 2311);
+    EXPECT_EQ(types["TField"], 2314);
+    EXPECT_EQ(types["TQVOSDialog"], 0);
+    EXPECT_EQ(types["TQVFunction"], 0);
 }
 
 TEST_F(CatalogueTable, HoldsEveryConstantByType) {
