@@ -13,7 +13,6 @@ namespace hanu::platform {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-constexpr std::string_view kLineBreak = "\r\n";
 
 std::string Trim(std::string_view s) {
     std::size_t b = 0, e = s.size();
@@ -41,7 +40,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 } // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {
+IniFile::IniFile(std::string path, std::string lineBreak) : path_(std::move(path)), lineBreak_(std::move(lineBreak)) {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec))
         return;
@@ -219,7 +218,7 @@ std::string IniFile::Text() const {
     std::string text;
     for (const Line& line : lines_) {
         text += line.text;
-        text += kLineBreak;
+        text += lineBreak_;
     }
     return text;
 }

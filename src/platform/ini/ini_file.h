@@ -7,7 +7,8 @@
 // - writing a key replaces its line in place, or adds "key=value" after the last line of the
 //   section; a missing section is added at the end of the file;
 // - a missing file reads as empty.
-// Changes are kept in memory until UpdateFile writes the whole file.
+// Changes are kept in memory until UpdateFile writes the whole file. The settings files use
+// CR LF; files of the desktop (such as mimeapps.list) use LF.
 #pragma once
 
 #include <optional>
@@ -20,7 +21,7 @@ class IniFile {
 public:
     // Reads the file if it exists. A file that exists but cannot be read throws
     // std::runtime_error with the path.
-    explicit IniFile(std::string path);
+    explicit IniFile(std::string path, std::string lineBreak = "\r\n");
 
     const std::string& path() const { return path_; }
 
@@ -64,6 +65,7 @@ private:
     std::size_t FindKey(const std::string& section, const std::string& key) const;
 
     std::string path_;
+    std::string lineBreak_;
     std::vector<Line> lines_;
     bool modified_ = false;
 };
