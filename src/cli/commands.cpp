@@ -6,12 +6,14 @@ namespace hanu::cli {
 int runVersion(const Words& words);
 int runContainer(const Words& words);
 int runCatalogue(const Words& words);
+int runLzh(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
         {"catalogue", "catalogue                                    prints the language's built-ins as Markdown", runCatalogue},
         {"version", "version                                      prints the version", runVersion},
         {"container", "container pack|unpack --signature SIG [--seed N] IN OUT   stream container of a file", runContainer},
+        {"lzh", "lzh compress|expand IN OUT                   compresses or expands a file", runLzh},
     };
     return table;
 }
