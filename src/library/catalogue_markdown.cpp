@@ -18,7 +18,7 @@ class PageWriter {
 public:
     explicit PageWriter(const Catalogue& catalogue) : catalogue_(catalogue) {
         for (const auto& constant : catalogue.constants) {
-            if (constant.type == typecode::kTypeName)
+            if (constant.type == script::kTypeTypeName)
                 typeNames_.emplace(std::get<std::int32_t>(constant.value), constant.name);
             else
                 familyPrefixes_.emplace(constant.type, jamoPrefix(constant.name));
@@ -51,18 +51,18 @@ private:
     // A type code in the language's words.
     std::string typeWord(std::int32_t code) const {
         switch (code) {
-        case typecode::kNumber: return k("실수");
-        case typecode::kTruth: return k("진리");
-        case typecode::kText: return k("문자");
-        case typecode::kAny: return k("다형");
-        case typecode::kWholeArray: return k("배열");
-        case typecode::kTypeName: return k("종류");
-        case typecode::kOneObject: return k("객체");
+        case script::kTypeNumber: return k("실수");
+        case script::kTypeTruth: return k("진리");
+        case script::kTypeText: return k("문자");
+        case script::kTypeAny: return k("다형");
+        case script::kTypeWholeArray: return k("배열");
+        case script::kTypeTypeName: return k("종류");
+        case script::kTypeOneObject: return k("객체");
         default: break;
         }
         if (const auto name = typeNames_.find(code); name != typeNames_.end())
             return name->second;
-        if (code >= typecode::kEnumFirst && code <= typecode::kEnumLast) {
+        if (code >= script::kFirstEnumType && code <= script::kLastEnumType) {
             if (const auto prefix = familyPrefixes_.find(code); prefix != familyPrefixes_.end() && !prefix->second.empty())
                 return prefix->second + k("…");
         }
@@ -198,7 +198,7 @@ private:
     }
 
     std::string constantGroupTitle(std::int32_t type) const {
-        if (type == typecode::kTypeName)
+        if (type == script::kTypeTypeName)
             return k("객체 형 이름: `종류` (") + std::to_string(type) + ")";
         return "`" + typeWord(type) + "` (" + std::to_string(type) + ")";
     }

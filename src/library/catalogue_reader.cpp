@@ -221,7 +221,7 @@ private:
     void resolveTypes() {
         std::map<std::string, std::int32_t> typeNames;
         for (const auto& constant : catalogue_.constants) {
-            if (constant.type == typecode::kTypeName)
+            if (constant.type == script::kTypeTypeName)
                 typeNames.emplace(constant.name, std::get<std::int32_t>(constant.value));
         }
         const auto resolve = [&](const std::string& word, int line) {
@@ -243,12 +243,12 @@ private:
             for (const auto& word : raw.argWords)
                 entry.argTypes.push_back(resolve(word, raw.line));
             if (entry.kind == EntryKind::Procedure) {
-                entry.resultType = typecode::kNone;
+                entry.resultType = script::kTypeNone;
             } else if (entry.resultReported) {
                 entry.resultType = resolve(raw.resultWord, raw.line);
             }
             if (entry.kind == EntryKind::Property)
-                entry.assignType = raw.assignWord.empty() ? typecode::kNone : resolve(raw.assignWord, raw.line);
+                entry.assignType = raw.assignWord.empty() ? script::kTypeNone : resolve(raw.assignWord, raw.line);
             catalogue_.entries.push_back(std::move(entry));
         }
     }
@@ -265,7 +265,7 @@ private:
 } // namespace
 
 bool CatalogueEntry::readOnly() const {
-    return kind == EntryKind::Property && assignType == typecode::kNone;
+    return kind == EntryKind::Property && assignType == script::kTypeNone;
 }
 
 Catalogue readCatalogue(std::span<const std::string_view> sections) {

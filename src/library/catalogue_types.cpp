@@ -6,19 +6,19 @@
 namespace hanu::library {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::int32_t>, 7> kBasicTypeWords = {{
-    {"실수", typecode::kNumber},
-    {"진리", typecode::kTruth},
-    {"문자", typecode::kText},
-    {"다형", typecode::kAny},
-    {"배열", typecode::kWholeArray},
-    {"종류", typecode::kTypeName},
-    {"객체", typecode::kAnyObject},
+constexpr std::array<std::pair<std::string_view, script::TTypeCode>, 7> kBasicTypeWords = {{
+    {"실수", script::kTypeNumber},
+    {"진리", script::kTypeTruth},
+    {"문자", script::kTypeText},
+    {"다형", script::kTypeAny},
+    {"배열", script::kTypeWholeArray},
+    {"종류", script::kTypeTypeName},
+    {"객체", script::kTypeAnyObject},
 }};
 
 } // namespace
 
-std::optional<std::int32_t> basicTypeCode(std::string_view utf8Word) {
+std::optional<script::TTypeCode> basicTypeCode(std::string_view utf8Word) {
     for (const auto& [word, code] : kBasicTypeWords) {
         if (word == utf8Word)
             return code;
