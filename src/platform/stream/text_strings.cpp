@@ -1,0 +1,281 @@
+#include "platform/stream/text_strings.h"
+
+#include "platform/codepage.h"
+
+namespace hanu::stream::text {
+namespace {
+
+constexpr char kQuote = '\'';
+constexpr std::uint8_t kFirstShown = 0x20;
+constexpr std::uint8_t kDelete = 0x7F;
+constexpr std::uint32_t kLastC1Control = 0x9F;
+constexpr std::uint32_t kMaxByte = 0xFF;
+constexpr std::uint32_t kMaxUnit = 0xFFFF;
+
+bool isCp949Lead(std::uint8_t b) { return b >= 0x81 && b <= 0xFE; }
+bool isCp949Trail(std::uint8_t b) { return (b >= 0x41 && b <= 0x5A) || (b >= 0x61 && b <= 0x7A) || (b >= 0x81 && b <= 0xFE); }
+
+// Whether a code point is shown as itself inside quotes (not a control character).
+bool isShown(std::uint32_t cp) { return cp >= kFirstShown && cp != kDelete && !(cp >= 0x80 && cp <= kLastC1Control); }
+
+// Builds 'runs' and #n escapes.
+class Quoter {
+public:
+    explicit Quoter(std::string& out) : out_(out), start_(out.size()) {}
+    ~Quoter() = default;
+
+    void shown(std::string_view utf8) {
+        open();
+        for (char c : utf8) {
+            out_ += c;
+            if (c == kQuote)
+                out_ += kQuote;
+        }
+    }
+    void escape(std::uint32_t code) {
+        close();
+        out_ += '#';
+        out_ += std::to_string(code);
+    }
+    void finish() {
+        close();
+        if (out_.size() == start_)
+            out_ += "''";
+    }
+
+private:
+    void open() {
+        if (!quoted_)
+            out_ += kQuote;
+        quoted_ = true;
+    }
+    void close() {
+        if (quoted_)
+            out_ += kQuote;
+        quoted_ = false;
+    }
+
+    std::string& out_;
+    std::size_t start_;
+    bool quoted_ = false;
+};
+
+void appendCodePoint(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The length of the valid UTF-8 sequence at the start of bytes (0 when there is none) and
+// its code point.
+std::size_t utf8Sequence(std::string_view bytes, std::uint32_t& cp) {
+    const auto c = static_cast<std::uint8_t>(bytes[0]);
+    std::size_t extra;
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (extra >= bytes.size())
+        return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto t = static_cast<std::uint8_t>(bytes[k]);
+        if ((t & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (t & 0x3F);
+    }
+    static constexpr std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return extra + 1;
+}
+
+} // namespace
+
+const std::string& QuotedWriter::doubleByte(std::uint8_t lead, std::uint8_t trail) {
+    const auto key = static_cast<std::uint16_t>((lead << 8) | trail);
+    auto found = doubleBytes_.find(key);
+    if (found != doubleBytes_.end())
+        return found->second;
+    const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+    std::string utf8;
+    try {
+        utf8 = codepage::cp949ToUtf8(bytes);
+        if (codepage::utf8ToCp949(utf8) != bytes)
+            utf8.clear();
+    } catch (const codepage::ConversionError&) {
+        utf8.clear();
+    }
+    std::uint32_t cp = 0;
+    if (!utf8.empty() && (utf8Sequence(utf8, cp) != utf8.size() || !isShown(cp)))
+        utf8.clear();
+    return doubleBytes_.emplace(key, std::move(utf8)).first->second;
+}
+
+void QuotedWriter::appendCp949(std::string& out, std::string_view bytes) {
+    Quoter quoter(out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<std::uint8_t>(bytes[i]);
+        if (b < 0x80 && isShown(b)) {
+            quoter.shown(bytes.substr(i, 1));
+            ++i;
+            continue;
+        }
+        if (isCp949Lead(b) && i + 1 < bytes.size() && isCp949Trail(static_cast<std::uint8_t>(bytes[i + 1]))) {
+            const std::string& shown = doubleByte(b, static_cast<std::uint8_t>(bytes[i + 1]));
+            if (!shown.empty()) {
+                quoter.shown(shown);
+                i += 2;
+                continue;
+            }
+        }
+        quoter.escape(b);
+        ++i;
+    }
+    quoter.finish();
+}
+
+void QuotedWriter::appendUtf8(std::string& out, std::string_view bytes) {
+    Quoter quoter(out);
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t length = utf8Sequence(bytes.substr(i), cp);
+        if (length != 0 && isShown(cp)) {
+            quoter.shown(bytes.substr(i, length));
+            i += length;
+        } else {
+            quoter.escape(static_cast<std::uint8_t>(bytes[i]));
+            ++i;
+        }
+    }
+    quoter.finish();
+}
+
+void QuotedWriter::appendWide(std::string& out, std::u16string_view units) {
+    Quoter quoter(out);
+    std::string utf8;
+    for (std::size_t i = 0; i < units.size();) {
+        const std::uint32_t unit = units[i];
+        std::uint32_t cp = unit;
+        std::size_t length = 1;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
+            length = 2;
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            cp = 0; // an unpaired surrogate is escaped
+        }
+        if (cp != 0 && isShown(cp)) {
+            utf8.clear();
+            appendCodePoint(utf8, cp);
+            quoter.shown(utf8);
+        } else {
+            quoter.escape(unit);
+            length = 1;
+        }
+        i += length;
+    }
+    quoter.finish();
+}
+
+std::string StringDecoder::toCp949(const std::vector<StringPiece>& pieces) {
+    std::string out;
+    for (const StringPiece& piece : pieces) {
+        if (piece.escape) {
+            if (piece.code > kMaxByte)
+                throw StringContentError("#" + std::to_string(piece.code) + " is not a byte (0..255)");
+            out += static_cast<char>(piece.code);
+            continue;
+        }
+        const std::string_view run = piece.run;
+        for (std::size_t i = 0; i < run.size();) {
+            std::uint32_t cp = 0;
+            const std::size_t length = utf8Sequence(run.substr(i), cp);
+            if (length == 0)
+                throw StringContentError("a string holds bytes that are not UTF-8");
+            if (length == 1) {
+                out += run[i];
+            } else {
+                const std::string character(run.substr(i, length));
+                auto found = characters_.find(character);
+                if (found == characters_.end()) {
+                    std::string cp949;
+                    try {
+                        cp949 = codepage::utf8ToCp949(character);
+                    } catch (const codepage::ConversionError&) {
+                        throw StringContentError("'" + character + "' has no CP949 code (write it in a WideString)");
+                    }
+                    found = characters_.emplace(character, std::move(cp949)).first;
+                }
+                out += found->second;
+            }
+            i += length;
+        }
+    }
+    return out;
+}
+
+std::string StringDecoder::toUtf8(const std::vector<StringPiece>& pieces) {
+    std::string out;
+    for (const StringPiece& piece : pieces) {
+        if (!piece.escape) {
+            out += piece.run;
+        } else if (piece.code > kMaxByte) {
+            throw StringContentError("#" + std::to_string(piece.code) + " is not a byte (0..255)");
+        } else {
+            out += static_cast<char>(piece.code);
+        }
+    }
+    return out;
+}
+
+std::u16string StringDecoder::toWide(const std::vector<StringPiece>& pieces) {
+    std::u16string out;
+    for (const StringPiece& piece : pieces) {
+        if (piece.escape) {
+            if (piece.code > kMaxUnit)
+                throw StringContentError("#" + std::to_string(piece.code) + " is not a UTF-16 unit (0..65535)");
+            out += static_cast<char16_t>(piece.code);
+            continue;
+        }
+        const std::string_view run = piece.run;
+        for (std::size_t i = 0; i < run.size();) {
+            std::uint32_t cp = 0;
+            const std::size_t length = utf8Sequence(run.substr(i), cp);
+            if (length == 0)
+                throw StringContentError("a string holds bytes that are not UTF-8");
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                out += static_cast<char16_t>(0xD800 + (cp >> 10));
+                out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            } else {
+                out += static_cast<char16_t>(cp);
+            }
+            i += length;
+        }
+    }
+    return out;
+}
+
+} // namespace hanu::stream::text
