@@ -7,6 +7,7 @@ int runVersion(const Words& words);
 int runContainer(const Words& words);
 int runCatalogue(const Words& words);
 int runLzh(const Words& words);
+int runWindow(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -14,6 +15,9 @@ const std::vector<Command>& commands() {
         {"version", "version                                      prints the version", runVersion},
         {"container", "container pack|unpack --signature SIG [--seed N] IN OUT   stream container of a file", runContainer},
         {"lzh", "lzh compress|expand IN OUT                   compresses or expands a file", runLzh},
+        {"window", "window dump FILE                             prints a window file (or a bare TPF0 stream) as text\n"
+                   "  hanuc window load TEXT OUT [--raw] [--seed N]    writes the window file (or with --raw the bare stream) of a text",
+         runWindow},
     };
     return table;
 }

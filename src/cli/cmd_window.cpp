@@ -1,0 +1,101 @@
+// hanuc window dump FILE | load TEXT OUT [--raw] [--seed N]: window files and their text form.
+#include "cli/cli.h"
+#include "cli/commands.h"
+#include "platform/codepage.h"
+#include "platform/stream/component_stream.h"
+#include "platform/stream/component_text.h"
+#include "storage/file_qv.h"
+#include "storage/storage_error.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace hanu::cli {
+namespace {
+
+std::uint16_t ParseSeed(const std::string& text) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
+        throw Failure("--seed takes a number from 0 to 65535, not " + text);
+    return static_cast<std::uint16_t>(value);
+}
+
+storage::TFileQV WindowContainer() {
+    storage::TFileQV container;
+    container.SetDataHeader(std::string(storage::kWindowSignature));
+    return container;
+}
+
+// The component stream of a window file, or of a bare stream.
+std::string StreamOfFile(const std::string& path) {
+    std::string bytes = readFile(path);
+    if (bytes.starts_with(stream::kSignature))
+        return bytes;
+    std::string payload;
+    if (!WindowContainer().Unscramble(bytes, payload))
+        throw Failure(path + " is neither a window file (\"Q&VQVW\") nor a component stream (\"TPF0\")");
+    return payload;
+}
+
+int Dump(const Arguments& arguments) {
+    arguments.expectPositional(2);
+    if (arguments.flag("raw") || arguments.option("seed"))
+        throw Failure("--raw and --seed are for load only");
+    const std::string& path = arguments.at(1, "FILE");
+    try {
+        std::cout << stream::WriteComponentText(stream::ReadComponentStream(StreamOfFile(path)));
+    } catch (const stream::StreamError& e) {
+        throw Failure(path + ": damaged component stream: " + e.what());
+    }
+    return kExitSuccess;
+}
+
+int Load(const Arguments& arguments) {
+    arguments.expectPositional(3);
+    const std::string& in = arguments.at(1, "TEXT");
+    const std::string& out = arguments.at(2, "OUT");
+    std::string text = readFile(in);
+    if (!codepage::isValidUtf8(text)) {
+        try {
+            text = codepage::cp949ToUtf8(text);
+        } catch (const codepage::ConversionError&) {
+            throw Failure(in + " is neither UTF-8 nor CP949 text");
+        }
+    }
+    std::string bytes;
+    try {
+        bytes = stream::WriteComponentStream(stream::ReadComponentText(text));
+    } catch (const stream::StreamError& e) {
+        throw Failure(in + ": " + e.what());
+    }
+    if (arguments.flag("raw")) {
+        if (arguments.option("seed"))
+            throw Failure("--seed is for window files, not for --raw");
+        writeFile(out, bytes);
+        return kExitSuccess;
+    }
+    storage::TFileQV container = WindowContainer();
+    if (const auto seed = arguments.option("seed"))
+        container.FixSeed(ParseSeed(*seed));
+    container.SaveStreamToFile(bytes, out);
+    return kExitSuccess;
+}
+
+} // namespace
+
+int runWindow(const Words& words) {
+    const Arguments arguments(words, {"seed"}, {"raw"});
+    const std::string& action = arguments.at(0, "dump or load");
+    try {
+        if (action == "dump")
+            return Dump(arguments);
+        if (action == "load")
+            return Load(arguments);
+    } catch (const storage::StorageError& e) {
+        throw Failure(codepage::cp949ToUtf8Lossy(e.what()));
+    }
+    throw Failure("unknown action " + action + " (dump or load)");
+}
+
+} // namespace hanu::cli
