@@ -119,6 +119,8 @@ constexpr D kAlignment = Enum("Alignment", Domain::Alignment, 0, 9);
 constexpr D kAnchors = Set("Anchors", Domain::Anchors, kAnchorsLeftTop);
 constexpr D kAutoSize = Bool("AutoSize", false, 117);
 constexpr D kCaption = Str("Caption", property::Caption);
+// The caption of the panel a non-visual object is drawn on (empty; no editor row).
+constexpr D kPanelCaption = Str("Caption");
 constexpr D kCtl3D = Inherited(Bool("Ctl3D", true, 38), InheritedFrom::ParentCtl3D);
 constexpr D kCursor = Cursor("Cursor", cursor::Default, 25);
 constexpr D kDragCursor = Cursor("DragCursor", cursor::Drag, 34);
@@ -145,7 +147,6 @@ constexpr D colorOf(std::int64_t def, InheritedFrom from = InheritedFrom::Parent
 // The platform's data-source reference itself is never stored: it is resolved from
 // `QVDataSource` (a stored reference from another writer is kept as it was stored).
 constexpr D kDataBinding[] = {Str("DataField", 165), Str("QVDataSource", 164)};
-constexpr D kQVDataSource[] = {Str("QVDataSource", 164)};
 
 // ---- The classes, own and inherited published properties (besides component, bounds and events).
 
@@ -171,7 +172,7 @@ constexpr D kFormAfterFont[] = {
 constexpr D kFormDefined[] = {Always(Int("PixelsPerInch", 96)), Always(Int("TextHeight", 13))};
 
 constexpr D kFuncProc[] = {
-    kCaption, Str("DLLName", 154), Always(Bool("DLLUsed", false, 155)),
+    kPanelCaption, kPopMenu[0], Str("DLLName", 154), Always(Bool("DLLUsed", false, 155)),
     Enum("CallConvtn", Domain::CallConvention, 0),
     Str("Fun0Head"), Str("Fun1Head"), Str("Fun2Head"), Str("Fun3Head"), Str("Fun4Head"),
     Str("Fun5Head"), Str("Fun6Head"), Str("Fun7Head"), Str("Fun8Head"), Str("Fun9Head"),
@@ -299,7 +300,7 @@ constexpr D kStringGrid[] = {
     Int("FixedCols", 1, 47), Int("RowCount", 5, 81), Int("FixedRows", 1, 48),
 };
 constexpr D kStringGridAfterFont[] = {
-    Int("GridLineWidth", 1, 52),
+    Int("GridLineWidth", 1, 52), kHint,
     Set("Options", Domain::GridOptions, bit(0) | bit(1) | bit(2) | bit(3) | bit(4), 80), kParentColorFalse,
     kParentCtl3D, kParentFont, kParentShowHint, kShowHint, Enum("ScrollBars", Domain::ScrollStyle, 3, 90),
     kTabOrder, kTabStopTrue, kVisible, kPopMenu[0],
@@ -324,12 +325,12 @@ constexpr D kScrollBar[] = {
 };
 
 constexpr D kSplitter[] = {
-    Enum("Align", Domain::Align, 3, 8), Bool("AutoSnap", true), Bool("Beveled", false),
+    Enum("Align", Domain::Align, 3, 8), Bool("AutoSnap", true), Bool("Beveled", false, 38),
     colorOf(color::BtnFace), Cursor("Cursor", cursor::HSplit, 25), kHint, Int("MinSize", 30, 72),
     Bool("ParentColor", true, 120), Enum("ResizeStyle", Domain::SplitterStyle, 2), kVisible, kPopMenu[0],
 };
 
-constexpr D kTimer[] = {kCaption, Always(Bool("TmEnabled", true, 40)), Int("TmInterval", 1000, 63)};
+constexpr D kTimer[] = {kPanelCaption, kPopMenu[0], Bool("TmEnabled", true, 40), Int("TmInterval", 1000, 63)};
 
 constexpr D kMediaPlayer[] = {
     kAlign, kCaption, Color("Color", color::Black, property::Color), kCursor, kHint, kParentShowHint, kShowHint,
@@ -348,7 +349,7 @@ constexpr D kOleContainer[] = {
 };
 
 constexpr D kOSDialog[] = {
-    kCaption, Int("FilterIndex", 1, 45), Str("DefaultExt", 29), Str("FileName", 43), Str("Filter", 44),
+    kPanelCaption, kPopMenu[0], Int("FilterIndex", 1, 45), Str("DefaultExt", 29), Str("FileName", 43), Str("Filter", 44),
     Str("InitialDir", 61), Str("Title", property::Caption), Set("Options", Domain::OpenOptions, bit(2), 75),
 };
 
@@ -366,10 +367,10 @@ constexpr D kProgressBarAfterFont[] = {
     Bool("Sect", false, 98), Enum("Kind", Domain::GaugeKind, 1), Enum("BorderStyle", Domain::BorderStyle, 1),
 };
 
-constexpr D kColorDialog[] = {kCaption, Color("QVColor", color::Black, property::Color)};
+constexpr D kColorDialog[] = {kPanelCaption, kPopMenu[0], Color("QVColor", color::Black, property::Color)};
 
 constexpr D kFontDialog[] = {
-    kCaption,
+    kPanelCaption, kPopMenu[0],
     Enum("Device", Domain::FontDialogDevice, 0, 31),
     // The dialog's font value.
     Always({"QVFont.Charset", T::Charset, charset::Default, {}, Domain::Charsets, Storage::WhenNotDefault,
@@ -381,7 +382,7 @@ constexpr D kFontDialog[] = {
     Always(Set("QVFont.Style", Domain::FontStyles, 0)),
 };
 
-constexpr D kPrintDialog[] = {kCaption, Enum("TextAlign", Domain::Alignment, 0, 9)};
+constexpr D kPrintDialog[] = {kPanelCaption, kPopMenu[0], Enum("TextAlign", Domain::Alignment, 0, 9)};
 
 constexpr D kMultiBtn[] = {
     Bool("AllowAllUp", false, 3), kAnchors, Bool("AutoTextColor", false, 7), kCaption, colorOf(color::BtnFace),
@@ -407,7 +408,7 @@ constexpr D kLabelAfterFont[] = {
 };
 
 constexpr D kDock[] = {
-    Bytes("Background.Data", 109), Bool("BackgroundTransparent", false, 114), colorOf(color::BtnFace, InheritedFrom::None),
+    Bytes("Background.Data", 109), Bool("Ctl3D", true, 38), Bool("BackgroundTransparent", false, 114), colorOf(color::BtnFace, InheritedFrom::None),
     Enum("Position", Domain::DockPosition, 0, 8), Bool("AllowDrag", true, 12), kCursor, kHint, kShowHint,
     kPopMenu[0],
 };
@@ -447,20 +448,20 @@ constexpr D kDirTreeAfterFont[] = {
 };
 
 constexpr D kPowCvs[] = {
-    kCaption, Bytes("Icon0.Data", property::Icon), Bytes("Icon1.Data", property::Icon), Bytes("Icon2.Data", property::Icon),
+    kPanelCaption, kPopMenu[0], Bytes("Icon0.Data", property::Icon), Bytes("Icon1.Data", property::Icon), Bytes("Icon2.Data", property::Icon),
     Bytes("Icon3.Data", property::Icon), Bytes("Icon4.Data", property::Icon), Bytes("Icon5.Data", property::Icon),
     Bytes("Icon6.Data", property::Icon), Bytes("Icon7.Data", property::Icon), Bytes("Icon8.Data", property::Icon),
     Bytes("Icon9.Data", property::Icon),
 };
 
 constexpr D kTable[] = {
-    kCaption, Str("QVFilter", 169), Str("QVIndexFiledNames", 170), Str("QVMasterFields", 171),
+    kPanelCaption, kPopMenu[0], Str("QVFilter", 169), Str("QVIndexFiledNames", 170), Str("QVMasterFields", 171),
     Str("QVMasterSource", 172), Bool("QVReadOnly", false), Str("QVTableName", 173), Str("QVConnectPath", 161),
     Bool("QVActive", false, 162),
 };
 
 constexpr D kSQL[] = {
-    kCaption, Bool("QVLoginPrompt", false, 167), Bool("QVConnected", false, 155), Str("QVConnectPath", 161),
+    kPanelCaption, kPopMenu[0], Bool("QVLoginPrompt", false, 167), Bool("QVConnected", false, 155), Str("QVConnectPath", 161),
     Bool("QVAccept", false, 162), Lines("QVSQL.Strings", 163),
 };
 
@@ -549,8 +550,8 @@ std::vector<ClassInfo> buildAll() {
         {"TQVMultiLabel", kind::MultiLabel, true, false, {kMultiLabel, kBigBoldFont, kMultiLabelAfterFont, kDataBinding}},
         {"TQVEdit", kind::Edit, true, false, {kEdit, kFont, kEditAfterFont, kDataBinding}},
         {"TQVMemo", kind::Memo, true, false, {kMemo, kFont, kMemoAfterFont}},
-        {"TQVCheckBox", kind::CheckBox, true, false, {kCheckBox, kFont, kCheckBoxAfterFont, kQVDataSource}},
-        {"TQVRadioButton", kind::RadioButton, true, false, {kRadioButton, kFont, kRadioButtonAfterFont, kQVDataSource}},
+        {"TQVCheckBox", kind::CheckBox, true, false, {kCheckBox, kFont, kCheckBoxAfterFont, kDataBinding}},
+        {"TQVRadioButton", kind::RadioButton, true, false, {kRadioButton, kFont, kRadioButtonAfterFont, kDataBinding}},
         {"TQVListBox", kind::ListBox, true, false, {kListBox, kFont, kListBoxAfterFont}},
         {"TQVComboBox", kind::ComboBox, true, false, {kComboBox, kFont, kComboBoxAfterFont}},
         {"TQVGroupBox", kind::GroupBox, true, false, {kGroupBox, kFont, kGroupBoxAfterFont}},

@@ -153,3 +153,29 @@ TEST(KindLists, RowsAndStoredEvents) {
 
 } // namespace
 } // namespace hanu::objects
+
+#include "objects/help_context.h"
+
+namespace hanu::objects {
+namespace {
+
+TEST(HelpContext, ChoosesTheKeyOfTheEditingContext) {
+    using Focus = HelpContext::Focus;
+    const std::string readOnly = test::cp949("읽기전용");
+    const std::string maximum = test::cp949("최대");
+    const std::string click = test::cp949("클릭했을때");
+    EXPECT_EQ(ResolveHelpKey({Focus::ObjectEditorProperties, 0, readOnly, kind::Memo}),
+              (HelpKey{"NPReadOnlyQVMemo", 30302}));
+    EXPECT_EQ(ResolveHelpKey({Focus::ObjectEditorProperties, 0, readOnly, kind::Edit}), (HelpKey{"NPReadOnly", 28312}));
+    EXPECT_TRUE(ResolveHelpKey({Focus::ObjectEditorProperties, 0, maximum, kind::Memo}).empty());
+    EXPECT_EQ(ResolveHelpKey({Focus::ObjectEditorCommands, 0, click, kind::Edit}), (HelpKey{"EClick", 47503}));
+    EXPECT_TRUE(ResolveHelpKey({Focus::ObjectEditorCommands, 0, "?", kind::Edit}).empty());
+    EXPECT_EQ(ResolveHelpKey({.focus = Focus::CommandEditor, .commandEditorEvent = event::InitialCommands}), (HelpKey{"EInitialPrg", 42503}));
+    EXPECT_EQ(ResolveHelpKey({Focus::Palette, 0, {}, kind::Edit, kind::Timer}), (HelpKey{"QVTimer", 271}));
+    EXPECT_EQ(ResolveHelpKey({Focus::Elsewhere, 0, {}, kind::Label}), (HelpKey{"QVLabel", 291}));
+    EXPECT_EQ(ResolveHelpKey({Focus::Elsewhere, 0, {}, std::nullopt, kind::NoObject, true}), (HelpKey{"QVForm", 71}));
+    EXPECT_EQ(ResolveHelpKey({.focus = Focus::Elsewhere}), (HelpKey{"NotObject", 10}));
+}
+
+} // namespace
+} // namespace hanu::objects

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hanu::objects {
 namespace {
 
@@ -95,6 +97,24 @@ TEST_F(WindowTest, EveryClassHasExactlyTheEventTextsOfItsKind) {
         for (std::size_t i = 0; i < info.properties.size(); ++i)
             EXPECT_EQ(info.indexOf(info.properties[i].name), static_cast<int>(i)) << info.className;
     }
+}
+
+TEST(ClassMetadata, EveryEditorRowStandsForAStoredProperty) {
+    // Rows that edit single bits of a set (window border icons, label effects) or open a
+    // sub-editor (function file open/save) have no property of their own.
+    const std::pair<ObjectKind, PropertyId> withoutProperty[] = {
+        {kind::Form, 69}, {kind::Form, 71}, {kind::Function, 156}, {kind::Function, 157},
+        {kind::MultiLabel, 82}, {kind::MultiLabel, 98}};
+    for (ObjectKind k = 0; k <= kLastObjectKind; ++k)
+        for (PropertyId row : KindProperties(k)) {
+            if (std::ranges::find(withoutProperty, std::pair{k, row}) != std::end(withoutProperty))
+                continue;
+            EXPECT_GE(ClassOfKind(k)->indexOfRow(row), 0) << ClassOfKind(k)->className << " row " << int(row);
+        }
+    EXPECT_EQ(ClassOfKind(kind::OSDialog)->properties[static_cast<std::size_t>(ClassOfKind(kind::OSDialog)->indexOfRow(property::Caption))].name, "Title");
+    EXPECT_EQ(FindClass("tqvmultilabel"), ClassOfKind(kind::MultiLabel));
+    EXPECT_EQ(FindClass("TButton"), nullptr);
+    EXPECT_EQ(ClassOfKind(kind::NoObject), nullptr);
 }
 
 TEST_F(WindowTest, UniqueNamesOfNewObjects) {
