@@ -170,11 +170,14 @@ TEST(HelpContext, ChoosesTheKeyOfTheEditingContext) {
     EXPECT_TRUE(ResolveHelpKey({Focus::ObjectEditorProperties, 0, maximum, kind::Memo}).empty());
     EXPECT_EQ(ResolveHelpKey({Focus::ObjectEditorCommands, 0, click, kind::Edit}), (HelpKey{"EClick", 47503}));
     EXPECT_TRUE(ResolveHelpKey({Focus::ObjectEditorCommands, 0, "?", kind::Edit}).empty());
-    EXPECT_EQ(ResolveHelpKey({.focus = Focus::CommandEditor, .commandEditorEvent = event::InitialCommands}), (HelpKey{"EInitialPrg", 42503}));
+    HelpContext commandEditor;
+    commandEditor.focus = Focus::CommandEditor;
+    commandEditor.commandEditorEvent = event::InitialCommands;
+    EXPECT_EQ(ResolveHelpKey(commandEditor), (HelpKey{"EInitialPrg", 42503}));
     EXPECT_EQ(ResolveHelpKey({Focus::Palette, 0, {}, kind::Edit, kind::Timer}), (HelpKey{"QVTimer", 271}));
     EXPECT_EQ(ResolveHelpKey({Focus::Elsewhere, 0, {}, kind::Label}), (HelpKey{"QVLabel", 291}));
     EXPECT_EQ(ResolveHelpKey({Focus::Elsewhere, 0, {}, std::nullopt, kind::NoObject, true}), (HelpKey{"QVForm", 71}));
-    EXPECT_EQ(ResolveHelpKey({.focus = Focus::Elsewhere}), (HelpKey{"NotObject", 10}));
+    EXPECT_EQ(ResolveHelpKey(HelpContext{}), (HelpKey{"NotObject", 10}));
 }
 
 } // namespace
