@@ -106,6 +106,9 @@ private:
         }
         while (!atListEnd("a child object"))
             node.children.push_back(readObject(depth + 1, /*isChild=*/true));
+        // Give back what the growth of the vectors left over: a window holds thousands of these.
+        node.properties.shrink_to_fit();
+        node.children.shrink_to_fit();
         return node;
     }
 

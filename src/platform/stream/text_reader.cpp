@@ -14,7 +14,6 @@ namespace {
 using text::Token;
 using text::TokenKind;
 
-constexpr std::int64_t kCurrencyScale = 10000;
 constexpr int kCurrencyDecimals = 4;
 
 class TextReader {
