@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{"Bytes", "Bytes = #255#128#176"}, Shown{"LeadThenAscii", "LeadThenAscii = #200'A캚'"},
                     Shown{"Controls", "Controls = #0#31#127"}, Shown{"KeywordIdent", "KeywordIdent = Ident('True')"},
                     Shown{"OddIdent", "OddIdent = Ident('1st item')"}, Shown{"EmptyIdent", "EmptyIdent = Ident('')"},
-                    Shown{"KoreanIdent", "KoreanIdent = Ident('이름')"},
-                    Shown{"OddSet", "OddSet = ['a b', '굵게', 'end']"},
+                    Shown{"KoreanIdent", "KoreanIdent = 이름"},
+                    Shown{"OddSet", "OddSet = ['a b', 굵게, 'end']"},
                     Shown{"WideOdd", "WideOdd = WideString('😀 x'#55296#1#0)"},
                     Shown{"Utf8Odd", "Utf8Odd = Utf8String(#195'( '#1)"}, Shown{"end", "'end' = 1"},
-                    Shown{"한글이름", "'한글이름' = 4"}, Shown{"Odd Name", "'Odd Name' = 5"},
+                    Shown{"한글이름", "한글이름 = 4"}, Shown{"Odd Name", "'Odd Name' = 5"},
                     Shown{"Flags", "Flags = 6"}, Shown{"Int16", "Int16 = Int16"}));
 
 TEST(TextForm, ObjectHeaders) {
@@ -99,8 +99,19 @@ TEST(TextForm, ObjectHeaders) {
     for (const char* line : {"  inherited QVButton1: TQVButton [2]\n", "  inline QVPanel1: TQVPanel [Int32(300)]\n",
                              "    object QVLabel1: TQVLabel\n", "  inherited QVEdit1: TQVEdit Flags(13)\n",
                              "  object _QVNon_Visual1: TQVTimer Flags(0)\n", "  object TQVFunction\n",
-                             "  object 'my object': '클래스'\n"})
+                             "  object 'my object': 클래스\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+TEST(TextForm, KoreanNamesAreShownPlain) {
+    ObjectNode root;
+    root.className = "TQVForm";
+    root.name = test::cp949("창0");
+    root.properties = {{test::cp949("글꼴.이름"), Value::ofIdent(test::cp949("굴림.체"))},
+                       {test::cp949("2번"), Value::ofIdent(test::cp949("1번"))}};
+    const std::string text = WriteComponentText(root);
+    EXPECT_EQ(text, "object 창0: TQVForm\n  글꼴.이름 = 굴림.체\n  '2번' = Ident('1번')\nend\n");
+    EXPECT_EQ(ReadComponentText(text), root);
 }
 
 TEST(TextForm, ReadsWhatPeopleWrite) {

@@ -43,9 +43,15 @@
 //   Flags(n)                        after an object header: the stored flags n when the
 //                                   keyword cannot say them, or a prefix byte with no flags
 //
-// Names that are not plain (dotted) identifiers, or that are the words object, inherited,
-// inline, end or item, are written quoted. In the text, #n inside a string of the class
-// library's type is one byte (0..255).
+// Names (class, component and property names, identifiers, set elements) are written plain
+// when they are made of ASCII letters, digits, "_" and Korean (or other CP949 double-byte)
+// characters, do not start with a digit and, where dots are allowed, join such parts with
+// single dots: "object 창0: TQVForm". Other names, and property names that are the words
+// object, inherited, inline, end or item, are written quoted. In the text, #n inside a string
+// of the class library's type is one byte (0..255).
+//
+// Floats written as decimals are read at double precision: a hand-written "0.1" becomes the
+// extended value of the double nearest to 0.1.
 #pragma once
 
 #include "platform/stream/component_stream.h"

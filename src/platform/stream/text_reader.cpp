@@ -60,11 +60,24 @@ private:
         }
     }
 
+    // A plain name of the text in CP949.
+    std::string plainName(const Token& token) {
+        for (char c : token.text)
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                try {
+                    return decoder_.toCp949({text::StringPiece{false, 0, token.text}});
+                } catch (const text::StringContentError& error) {
+                    fail(error.what(), token);
+                }
+            }
+        return token.text;
+    }
+
     // A name: plain (dotted) or quoted.
     std::string name(const char* what) {
         const Token token = lex_.next();
         if (token.kind == TokenKind::Name)
-            return token.text;
+            return plainName(token);
         if (token.kind == TokenKind::String)
             return cp949(token);
         fail(std::string(what) + " expected", token);
@@ -295,7 +308,7 @@ private:
                 fail(error.what(), token);
             }
         } else if (kind == text::kAnnotIdent) {
-            result = Value::ofIdent(lex_.peek().kind == TokenKind::Name ? lex_.next().text : cp949(stringToken()));
+            result = Value::ofIdent(lex_.peek().kind == TokenKind::Name ? plainName(lex_.next()) : cp949(stringToken()));
         } else if (kind == text::kAnnotExtended) {
             result = rawFloat(ValueTag::Extended, 10, depth);
         } else if (kind == text::kAnnotSingle) {
@@ -333,7 +346,7 @@ private:
                 return Value::nil();
             if (text::equalsIgnoringCase(token.text, text::kNull))
                 return Value::null();
-            return Value::ofIdent(std::move(token.text));
+            return Value::ofIdent(plainName(token));
         case TokenKind::Punct:
             if (token.punct == '[')
                 return set();

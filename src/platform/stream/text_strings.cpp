@@ -1,6 +1,7 @@
 #include "platform/stream/text_strings.h"
 
 #include "platform/codepage.h"
+#include "platform/stream/text_syntax.h"
 
 namespace hanu::stream::text {
 namespace {
@@ -155,6 +156,37 @@ void QuotedWriter::appendCp949(std::string& out, std::string_view bytes) {
         ++i;
     }
     quoter.finish();
+}
+
+bool QuotedWriter::appendPlainName(std::string& out, std::string_view bytes, bool allowDots) {
+    const std::size_t start = out.size();
+    bool atStart = true;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        const auto b = static_cast<std::uint8_t>(c);
+        if (isAsciiNameStart(c) || (isDigit(c) && !atStart)) {
+            out += c;
+            atStart = false;
+            ++i;
+        } else if (c == '.' && allowDots && !atStart) {
+            out += c;
+            atStart = true;
+            ++i;
+        } else if (isCp949Lead(b) && i + 1 < bytes.size() && isCp949Trail(static_cast<std::uint8_t>(bytes[i + 1])) &&
+                   !doubleByte(b, static_cast<std::uint8_t>(bytes[i + 1])).empty()) {
+            out += doubleByte(b, static_cast<std::uint8_t>(bytes[i + 1]));
+            atStart = false;
+            i += 2;
+        } else {
+            out.resize(start);
+            return false;
+        }
+    }
+    if (atStart) { // empty, or ending with a dot
+        out.resize(start);
+        return false;
+    }
+    return true;
 }
 
 void QuotedWriter::appendUtf8(std::string& out, std::string_view bytes) {

@@ -17,6 +17,9 @@ public:
     void appendCp949(std::string& out, std::string_view bytes);
     void appendUtf8(std::string& out, std::string_view bytes);
     void appendWide(std::string& out, std::u16string_view units);
+    // Appends a CP949 name unquoted (Korean shown as Korean) and returns true when it is a
+    // plain name (see text_syntax.h; with allowDots a dotted one); else appends nothing.
+    bool appendPlainName(std::string& out, std::string_view bytes, bool allowDots);
 
 private:
     // The UTF-8 text of one CP949 double-byte character, or empty when it has none that

@@ -17,22 +17,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool isPlainName(std::string_view name, bool allowDots) {
-    bool atStart = true;
-    for (char c : name) {
-        if (atStart) {
-            if (!isNameStart(c))
-                return false;
-            atStart = false;
-        } else if (c == '.' && allowDots) {
-            atStart = true;
-        } else if (!isNameChar(c)) {
-            return false;
-        }
-    }
-    return !atStart;
-}
-
 bool isReservedPropertyName(std::string_view name) {
     for (std::string_view word : {kObject, kInherited, kInline, kEnd, kItem})
         if (equalsIgnoringCase(name, word))

@@ -34,14 +34,15 @@ inline constexpr char kSingleSuffix = 's';
 inline constexpr char kCurrencySuffix = 'c';
 inline constexpr char kDateSuffix = 'd';
 
-inline bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-inline bool isNameChar(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
+// Plain names are made of ASCII letters, digits and "_" and of characters beyond ASCII (in the
+// UTF-8 text: any byte from 0x80 on), and do not start with a digit. Dotted names join several
+// plain names with single dots.
+inline bool isAsciiNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool isNameStart(char c) { return isAsciiNameStart(c) || static_cast<unsigned char>(c) >= 0x80; }
+inline bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
-
-// A plain name: letters, digits and "_", not starting with a digit; with allowDots also
-// several such names joined by single dots.
-bool isPlainName(std::string_view name, bool allowDots);
 
 // Words that would be read as something else in the place of a property name.
 bool isReservedPropertyName(std::string_view name);

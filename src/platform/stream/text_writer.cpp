@@ -48,9 +48,7 @@ private:
     void indent(int level) { out_.append(static_cast<std::size_t>(level) * kIndentWidth, ' '); }
 
     void name(const std::string& text, bool dotted) {
-        if (text::isPlainName(text, dotted) && !(dotted && text::isReservedPropertyName(text)))
-            out_ += text;
-        else
+        if ((dotted && text::isReservedPropertyName(text)) || !quoted_.appendPlainName(out_, text, dotted))
             quoted_.appendCp949(out_, text);
     }
 
@@ -212,9 +210,7 @@ private:
             annotated(text::kAnnotUtf8, [&] { quoted_.appendUtf8(out_, v.bytes); });
             break;
         case ValueTag::Ident:
-            if (text::isPlainName(v.bytes, true) && !text::isValueWord(v.bytes))
-                out_ += v.bytes;
-            else
+            if (text::isValueWord(v.bytes) || !quoted_.appendPlainName(out_, v.bytes, true))
                 annotated(text::kAnnotIdent, [&] { quoted_.appendCp949(out_, v.bytes); });
             break;
         case ValueTag::Binary:
