@@ -1,0 +1,139 @@
+#include "script/errors.h"
+
+#include "platform/codepage.h"
+
+#include <array>
+
+namespace hanu::script {
+namespace {
+
+// The messages, UTF-8 here; converted to CP949 once.
+constexpr std::array<std::string_view, kLastErrorCode + 1> kMessages = {
+    "",
+    "객체 이름이 없습니다",
+    "변수 이름을 잘못사용하셨습니다",
+    "변수선언이 잘못되었습니다",
+    "알려지지않은 명령어(변수)입니다",
+    "이미 정의된 변수등을 재정의하셨습니다",
+    "배열표기를 잘못하셨습니다",
+    "배열범위를 벗어났습니다",
+    "';'이 요구됩니다",
+    "'가라'가 요구됩니다",
+    "':'가 요구됩니다",
+    "':='가 요구됩니다",
+    "문법에러가 발생하였습니다",
+    "'('가 요구됩니다",
+    "자료형이 서로 다릅니다",
+    "문자열구분표시 '\"'가 요구됩니다",
+    "문자열 연산에러가 발생하였습니다",
+    "연산에러가 발생하였습니다",
+    "'.'을 잘못사용하셨습니다",
+    "인자를 잘못사용하셨습니다",
+    "프로젝트이름 예약어정의 오류입니다",
+    "할당되지않은 오브젝트를 사용하셨습니다",
+    "반환값이 없는 것을 우변에 사용하셨습니다",
+    "'{'이 요구됩니다",
+    "'['이 요구됩니다",
+    "']'이 요구됩니다",
+    "비교연산자가 기대됩니다(<,>,=...)",
+    "괄호를 잘못된 위치에 사용하셨습니다",
+    "정확한 비교문이 필요합니다",
+    "참이나 거짓값이 필요합니다",
+    "'부정'명령을 잘못된 위치에 사용하셨습니다",
+    "블럭구분 괄호'{', '}'가 짝이 맞지않습니다",
+    "'까지'접미 명령어가 없습니다",
+    "오브젝트를 사칙연산할 수 없습니다",
+    "잘못된 형(변환)을 사용하셨습니다",
+    "매체재생기가 열리지않았는데 사용하셨습니다",
+    "이미 정의된 명령어(함수)를 변수등으로 사용할 수 없습니다",
+    "배열크기가 0이하일수 없습니다",
+    "존재하지않는 함수명이나 속성명을 사용하셨습니다",
+    "')'가 필요합니다",
+    "좌변과 우변의 자료형이 틀립니다",
+    "상수를 변수로 사용할 수 없습니다",
+    "','를 필요로 합니다",
+    "함수선언을 잘못하셨습니다",
+    "이름의 첫번째 문자는 '_'와 영문,한글만 사용할 수 있습니다",
+    "수, 문자에 직접 값을 저장할 수 없습니다",
+    "')'가 필요없습니다",
+};
+
+struct Texts {
+    std::array<std::string, kLastErrorCode + 1> messages;
+    std::string success = codepage::utf8ToCp949("<<문법검사 합격>>");
+    std::string noHead = codepage::utf8ToCp949("<<함수의 선언부가 없습니다>>");
+    std::string dllNotFound = codepage::utf8ToCp949("<<DLL파일을 찾을 수 없습니다>>");
+    std::string dllFunctionMissing = codepage::utf8ToCp949("<<DLL파일에 함수가 존재하지 않습니다>>");
+    std::string lineOf = codepage::utf8ToCp949(")의 ");
+    std::string lineCommand = codepage::utf8ToCp949("번째줄명령>>");
+    Texts() {
+        for (std::size_t i = 0; i < kMessages.size(); ++i)
+            messages[i] = codepage::utf8ToCp949(kMessages[i]);
+    }
+};
+
+const Texts& texts() {
+    static const Texts built;
+    return built;
+}
+
+} // namespace
+
+const std::string& ErrorMessage(int code) {
+    const Texts& t = texts();
+    if (code < kFirstErrorCode || code > kLastErrorCode)
+        return t.messages[0];
+    return t.messages[static_cast<std::size_t>(code)];
+}
+
+std::string ReportLine(int code, std::string_view windowName, std::string_view objectName,
+                       std::string_view context, int line) {
+    const Texts& t = texts();
+    std::string out = ErrorMessage(code);
+    out += "<<";
+    if (!windowName.empty() && windowName != objectName) {
+        out += windowName;
+        out += '.';
+    }
+    out += objectName;
+    out += '(';
+    out += context;
+    out += t.lineOf;
+    out += std::to_string(line);
+    out += t.lineCommand;
+    return out;
+}
+
+const std::string& SuccessLine() { return texts().success; }
+const std::string& NoFunctionHeadLine() { return texts().noHead; }
+const std::string& DllNotFoundLine() { return texts().dllNotFound; }
+const std::string& DllFunctionMissingLine() { return texts().dllFunctionMissing; }
+
+void TErrorList::ClearErrors() {
+    lines_.clear();
+    present_.clear();
+    active_ = true;
+}
+
+void TErrorList::AddError(std::string_view windowName, std::string_view objectName, int line, int code,
+                          std::string_view context) {
+    if (!active_ || loading_ || code < kFirstErrorCode || code > kLastErrorCode)
+        return;
+    std::string text = ReportLine(code, windowName, objectName, context, line);
+    if (present_.insert(text).second)
+        lines_.push_back(std::move(text));
+    requestShow();
+}
+
+void TErrorList::AddLine(std::string line) {
+    present_.insert(line);
+    lines_.push_back(std::move(line));
+    requestShow();
+}
+
+void TErrorList::requestShow() const {
+    if (show_)
+        show_();
+}
+
+} // namespace hanu::script

@@ -1,0 +1,138 @@
+#include "script/events.h"
+
+#include "platform/codepage.h"
+#include "script/analysis.h"
+
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace hanu::script {
+namespace {
+
+constexpr std::array<std::string_view, kLastEventId + 1> kEventNames = {
+    "ENoEvent", "초기화 명령어", "사용자 함수", "메시지 받을때", "활성화되었을때", "내용이 변했을때",
+    "클릭했을때", "닫을때", "닫기전에", "칸을 이동할때", "생성할때", "비활성화되었을때", "삭제될때",
+    "제거될때", "두번클릭했을때", "드래그된 객체를 놓았을때", "드래그중인 객체가 있을때", "칸을 그릴때",
+    "내용을 쓸때", "콤보박스를 펼칠때", "드래그를 끝냈을때", "포커스가 생겼을때", "포커스가 없어질때",
+    "편집하려고 할때", "숨겨질때", "내용을 삽입할때", "자판을 누를때", "자판을 눌렀을때", "자판을 뗄때",
+    "내용을 새로 그릴때", "마우스버튼을 누를때", "마우스를 움직일때", "마우스버튼을 뗄때", "움직일때",
+    "OLE객체가 움직일때", "그려질때", "크기조절 될때", "줄을 이동할때", "스크롤될때", "편집했을때",
+    "영역을 선택할때", "파일을 선택할때", "보여질때", "드래그를 시작할때", "처음줄이나 처음칸이 변했을때",
+    "시계가 작동될때", "명령을 마칠때", "마우스가 들어올때", "마우스가 나갈때", "합판연결이 변했을때",
+    "보이기가 변할때", "장면이 바뀔때", "칸속성을 적용할때", "오류발생 될때", "보낸후에", "보내기전에",
+    "보내기오류일때", "닫은후에", "열은후에", "닫기전에", "열기전에", "필드계산할때", "필터기록할때",
+};
+
+// One parameter row: name (UTF-8), type code, value.
+struct ParameterRow {
+    std::string_view name;
+    TTypeCode type;
+    Value value;
+};
+
+struct EventRow {
+    int id;
+    std::vector<ParameterRow> parameters;
+    std::vector<std::string_view> lines; // declaration lines shown by the command editor
+};
+
+std::vector<EventRow> eventRows() {
+    const Value one(1.0), zero(0.0), no(false), yes(true), empty{std::string()};
+    const std::vector<ParameterRow> keyDown = {
+        {"_키", kTypeNumber, Value(65.0)}, {"Shift", kTypeTruth, no}, {"Alt", kTypeTruth, no}, {"Ctrl", kTypeTruth, no}};
+    const std::vector<ParameterRow> mouseButton = {{"버튼", kEnumMouseButton, zero}, {"X", kTypeNumber, one},
+                                                   {"Y", kTypeNumber, one},          {"Shift", kTypeTruth, no},
+                                                   {"Alt", kTypeTruth, no},          {"Ctrl", kTypeTruth, no}};
+    const std::vector<ParameterRow> moved = {{"이전위치", kTypeNumber, one}, {"현재위치", kTypeNumber, one}};
+    const std::vector<std::string_view> keyLines = {" 실수: _키;", " 진리: Shift, Alt, Ctrl;"};
+    const std::vector<std::string_view> mouseLines = {" ㅎ마우스버튼: 버튼;", " 실수: X, Y;",
+                                                      " 진리: Shift, Alt, Ctrl;"};
+    return {
+        {3,
+         {{"_Msg", kTypeNumber, Value(1024.0)}, {"_WParam", kTypeNumber, zero}, {"_LParam", kTypeNumber, zero},
+          {"_Result", kTypeNumber, zero}},
+         {"실수: _Msg", "실수: _WParam", "실수: _LParam", "실수: _Result"}},
+        {7, {{"_결과", kEnumCloseAction, zero}}, {" ㅎ창닫기결과: _결과;"}},
+        {8, {{"_닫기", kTypeTruth, no}}, {" 진리: _닫기;"}},
+        {9, moved, {" 실수: 이전위치, 현재위치;"}},
+        {17, {{"칸", kTypeNumber, one}, {"줄", kTypeNumber, one}}, {" 실수: 칸, 줄;"}},
+        {23,
+         {{"칸", kTypeNumber, one}, {"줄", kTypeNumber, one}, {"_내용", kTypeText, empty}},
+         {" 실수: 칸, 줄;", " 문자: _내용;"}},
+        {26, keyDown, keyLines},
+        {27, {{"_키", kTypeNumber, Value(65.0)}}, {" 실수: _키;"}},
+        {28, keyDown, keyLines},
+        {30, mouseButton, mouseLines},
+        {31,
+         {{"X", kTypeNumber, one}, {"Y", kTypeNumber, one}, {"Shift", kTypeTruth, no}, {"Alt", kTypeTruth, no},
+          {"Ctrl", kTypeTruth, no}},
+         {" 실수: X, Y;", " 진리: Shift, Alt, Ctrl;"}},
+        {32, mouseButton, mouseLines},
+        {37, moved, {" 실수: 이전위치, 현재위치;"}},
+        {38, {{"방식", kEnumScrollCode, one}, {"위치", kTypeNumber, one}}, {" ㅎ스크롤방식: 방식;", " 실수: 위치;"}},
+        {39,
+         {{"칸", kTypeNumber, one}, {"줄", kTypeNumber, one}, {"내용", kTypeText, empty}},
+         {" 실수: 칸, 줄;", " 문자: 내용;"}},
+        {40,
+         {{"칸", kTypeNumber, one}, {"줄", kTypeNumber, one}, {"_선택여부", kTypeTruth, yes}},
+         {" 실수: 칸, 줄;", " 진리: _선택여부;"}},
+        {53, {{"_내용", kTypeText, empty}, {"_결과", kEnumErrorAction, one}}, {" 문자: _내용;", " ㅎ오류: _결과;"}},
+    };
+}
+
+struct EventTables {
+    std::array<std::string, kLastEventId + 1> names;
+    std::string initContext = codepage::utf8ToCp949("초기화 명령어");
+    std::string openContext = codepage::utf8ToCp949("작업열기");
+    std::string projectWord = codepage::utf8ToCp949("_프로젝트명");
+    std::map<int, std::vector<EventParameter>> parameters;
+    std::map<int, std::vector<std::string>> lines;
+    EventTables() {
+        for (std::size_t i = 0; i < kEventNames.size(); ++i)
+            names[i] = codepage::utf8ToCp949(kEventNames[i]);
+        for (const EventRow& row : eventRows()) {
+            auto& params = parameters[row.id];
+            for (const ParameterRow& p : row.parameters)
+                params.push_back({codepage::utf8ToCp949(p.name), p.type, p.value});
+            auto& text = lines[row.id];
+            for (std::string_view line : row.lines)
+                text.push_back(codepage::utf8ToCp949(line));
+        }
+    }
+};
+
+const EventTables& tables() {
+    static const EventTables built;
+    return built;
+}
+
+} // namespace
+
+const std::string& EventDisplayName(int eventId) {
+    static const std::string none;
+    const int id = eventId & kEventIdMask;
+    return id <= kLastEventId ? tables().names[static_cast<std::size_t>(id)] : none;
+}
+
+const std::string& InitCommandsContext() { return tables().initContext; }
+const std::string& ProjectOpenContext() { return tables().openContext; }
+const std::string& ProjectNameWord() { return tables().projectWord; }
+
+const std::vector<EventParameter>& EventParameters(int eventId) {
+    static const std::vector<EventParameter> none;
+    const auto found = tables().parameters.find(eventId & kEventIdMask);
+    return found == tables().parameters.end() ? none : found->second;
+}
+
+void DeclareEventParameters(TAnalysisCls& analyser, int eventId) {
+    for (const EventParameter& parameter : EventParameters(eventId))
+        analyser.DeclareLocal(parameter.name, parameter.type, {}, parameter.value);
+}
+
+std::vector<std::string> EventDeclarationLines(int eventId) {
+    const auto found = tables().lines.find(eventId & kEventIdMask);
+    return found == tables().lines.end() ? std::vector<std::string>{} : found->second;
+}
+
+} // namespace hanu::script

@@ -1,0 +1,498 @@
+// Expressions of TAnalysisCls: choosing between arithmetic and condition, the arithmetic
+// evaluator with its operator stack, sub-texts and bracketed texts.
+#include "script/analysis.h"
+
+#include "script/byte_classes.h"
+#include "script/script_system.h"
+
+#include <cmath>
+#include <vector>
+
+namespace hanu::script {
+namespace {
+
+constexpr TTokenKind kBracket = '(';
+
+// One node of the operator stack: an operator byte, a bracket, or an operand whose kind
+// is its type code.
+struct TOpStack {
+    TTokenKind kind;
+    Value value;
+    TItem item;
+};
+
+bool isOperator(TTokenKind kind) { return kind == '+' || kind == '-' || kind == '*' || kind == '/' || kind == '%'; }
+bool isOperand(TTokenKind kind) { return kind >= kTypeNone; }
+
+// Tokens that end an arithmetic expression without being consumed.
+bool endsArithmetic(TTokenKind kind) {
+    switch (kind) {
+    case ',': case ';': case '<': case '=': case '>': case ']': case '{': case '}':
+    case kwAnd: case kwOr: case tkAssign:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Kinds that a value result may have when it is used in arithmetic.
+enum class OperandClass { Number, Text, Complete, Object, Window, NoResult, Error };
+
+OperandClass classify(const TToken& token) {
+    const TTokenKind kind = token.kind;
+    if (kind == tkError)
+        return OperandClass::Error;
+    if (isNumericType(static_cast<TTypeCode>(kind)))
+        return OperandClass::Number;
+    if (kind == kTypeText)
+        return OperandClass::Text;
+    if (kind == kTypeTruth || kind == kTypeWholeArray || kind == kTypeAny)
+        return OperandClass::Complete;
+    if (kind == tkWindow && token.variable() == nullptr)
+        return OperandClass::Window;
+    if (isChainObjectType(static_cast<TTypeCode>(kind)))
+        return OperandClass::Object;
+    return OperandClass::NoResult;
+}
+
+TTokenKind combinedNumberKind(TTokenKind left, TTokenKind right) { return left == right ? left : kTypeNumber; }
+
+} // namespace
+
+// --- Choosing the form -----------------------------------------------------------------
+
+bool TAnalysisCls::lookAheadIsCondition() {
+    const std::size_t start = pos_;
+    int depth = 0;
+    bool condition = false;
+    bool done = false;
+    while (!done) {
+        TToken token = PeekToken();
+        const TTokenKind kind = token.kind;
+        if (kind == tkEnd || kind == tkError)
+            break;
+        accept(token);
+        switch (kind) {
+        case '(':
+            ++depth;
+            break;
+        case ')':
+            if (depth == 0)
+                done = true;
+            else
+                --depth;
+            break;
+        case ';':
+            done = true;
+            break;
+        case '<': case '=': case '>': case kwAnd: case kwOr: case kwNot:
+            condition = true;
+            done = true;
+            break;
+        case tkFunction:
+        case tkProcedure:
+            if (peekKind() == '(') {
+                std::string skipped;
+                ++peekDepth_;
+                const bool complete = CollectBracketText(skipped);
+                --peekDepth_;
+                if (!complete)
+                    done = true;
+            }
+            break;
+        default:
+            if (kind == tkTypeName || kind == tkObject || kind == tkWindow) {
+                const TToken after = PeekToken();
+                if (after.kind == tkEnd || after.kind == tkError)
+                    done = true;
+                else
+                    accept(after);
+            }
+            break;
+        }
+    }
+    pos_ = start;
+    return condition;
+}
+
+TToken TAnalysisCls::EvaluateExpression() {
+    NestingGuard guard(*this);
+    if (guard.tooDeep()) {
+        TToken error;
+        error.kind = tkError;
+        return error;
+    }
+    if (lookAheadIsCondition())
+        return parseCondition();
+    return EvaluateArithmetic();
+}
+
+// --- Arithmetic ----------------------------------------------------------------------
+
+TToken TAnalysisCls::EvaluateArithmetic() {
+    TToken result;
+    result.kind = tkError;
+    NestingGuard guard(*this);
+    if (guard.tooDeep())
+        return result;
+
+    std::vector<TOpStack> stack;
+    stack.push_back({kBracket, {}, {}});
+    int depth = 0;
+    bool objectOperand = false;
+    bool first = true;
+
+    const auto fail = [&](int code) {
+        if (code != 0)
+            ReportError(code);
+        TToken error;
+        error.kind = tkError;
+        return error;
+    };
+    const auto onlyBrackets = [&] {
+        for (const TOpStack& node : stack)
+            if (node.kind != kBracket)
+                return false;
+        return depth == 0;
+    };
+
+    // Folds the nodes above the nearest bracket into one operand; 0 or an error code.
+    const auto reduce = [&](TOpStack& out) -> int {
+        std::size_t bottom = stack.size();
+        while (bottom > 0 && stack[bottom - 1].kind != kBracket)
+            --bottom;
+        bool haveValue = false;
+        bool expectOperator = false;
+        TTokenKind pending = '+';
+        bool negate = false;
+        for (std::size_t i = bottom; i < stack.size(); ++i) {
+            TOpStack& node = stack[i];
+            if (isOperator(node.kind)) {
+                if (expectOperator) {
+                    pending = node.kind;
+                    expectOperator = false;
+                } else if (node.kind == '-') {
+                    negate = !negate;
+                } else if (node.kind != '+') {
+                    return errSyntax;
+                }
+                continue;
+            }
+            Value value = node.value;
+            if (negate) {
+                if (!isNumericType(static_cast<TTypeCode>(node.kind)))
+                    return node.kind == kTypeText ? errTextOperation : errObjectArithmetic;
+                value = Value(-value.toNumber());
+                negate = false;
+            }
+            if (!haveValue) {
+                out = {node.kind, std::move(value), node.item};
+                haveValue = true;
+            } else {
+                const bool leftNumber = isNumericType(static_cast<TTypeCode>(out.kind));
+                const bool rightNumber = isNumericType(static_cast<TTypeCode>(node.kind));
+                if (pending == '+' && out.kind == kTypeText && node.kind == kTypeText) {
+                    out.value = Value(out.value.toText() + value.toText());
+                } else if (leftNumber && rightNumber) {
+                    const double left = out.value.toNumber();
+                    const double right = value.toNumber();
+                    out.value = Value(pending == '-' ? left - right : left + right);
+                    out.kind = combinedNumberKind(out.kind, node.kind);
+                } else if (out.kind == kTypeText || node.kind == kTypeText || leftNumber || rightNumber) {
+                    return errTypeMismatch;
+                } else {
+                    return errObjectArithmetic;
+                }
+                out.item = std::monostate{};
+            }
+            expectOperator = true;
+        }
+        if (!haveValue || !expectOperator)
+            return errSyntax;
+        stack.resize(bottom);
+        return 0;
+    };
+
+    // Pushes an operand, applying a '-' on top of the stack at once.
+    const auto push = [&](TOpStack node) -> int {
+        const TTokenKind top = stack.back().kind;
+        if (isOperand(top))
+            return errOperation; // two values without an operator between them
+        if (node.kind == kTypeText && top != kBracket && top != '+')
+            return errTextOperation;
+        if (top == '-' && isNumericType(static_cast<TTypeCode>(node.kind))) {
+            node.value = Value(-node.value.toNumber());
+            stack.back().kind = '+';
+        }
+        stack.push_back(std::move(node));
+        return 0;
+    };
+
+    // Applies a '*', '/' or '%' on the stack to the operand under it.
+    const auto applyProduct = [&](TTokenKind op, const TOpStack& operand) -> int {
+        TOpStack& left = stack.back();
+        if (!isNumericType(static_cast<TTypeCode>(operand.kind)))
+            return operand.kind == kTypeText ? errTypeMismatch : errTypeMismatch;
+        if (op == '*')
+            left.value = Value(left.value.toNumber() * operand.value.toNumber());
+        // '/' and '%' are never computed while checking: the stacked value stays.
+        left.kind = combinedNumberKind(left.kind, operand.kind);
+        left.item = std::monostate{};
+        return 0;
+    };
+
+    try {
+        while (true) {
+            SkipBlanksAndComments();
+            const std::size_t before = pos_;
+            TToken token = NextToken();
+            TTokenKind kind = token.kind;
+
+            if (kind == tkError)
+                return fail(0);
+            if (kind == tkEnd)
+                return fail(0); // the caller reports its own error
+            if (kind == ')' && depth == 0) {
+                pos_ = before; // belongs to an enclosing construct
+                break;
+            }
+            if (endsArithmetic(kind)) {
+                pos_ = before;
+                break;
+            }
+            if (kind == kwElse)
+                return fail(errSemicolonExpected);
+
+            if (kind == '(') {
+                if (isOperand(stack.back().kind))
+                    return fail(errOperation);
+                stack.push_back({kBracket, {}, {}});
+                ++depth;
+                first = false;
+                continue;
+            }
+            if (kind == ')') {
+                TOpStack inner{};
+                if (const int code = reduce(inner))
+                    return fail(code);
+                stack.pop_back(); // the bracket
+                --depth;
+                const TTokenKind below = stack.back().kind;
+                if (below == '*' || below == '/' || below == '%') {
+                    stack.pop_back();
+                    if (const int code = applyProduct(below, inner))
+                        return fail(code);
+                } else if (const int code = push(std::move(inner))) {
+                    return fail(code);
+                }
+                continue;
+            }
+            if (kind == '+' || kind == '-') {
+                if (objectOperand)
+                    return fail(errObjectArithmetic);
+                stack.push_back({kind, {}, {}});
+                first = false;
+                continue;
+            }
+            if (kind == '*' || kind == '/' || kind == '%') {
+                if (objectOperand && kind != '%')
+                    return fail(errObjectArithmetic);
+                const TTokenKind top = stack.back().kind;
+                if (!isOperand(top))
+                    return fail(first ? errUnknownName : errSyntax);
+                if (top == kTypeText)
+                    return fail(errTypeMismatch);
+                const TToken next = NextToken();
+                if (next.kind == tkError)
+                    return fail(0);
+                if (next.kind == '(') {
+                    stack.push_back({kind, {}, {}});
+                    stack.push_back({kBracket, {}, {}});
+                    ++depth;
+                    continue;
+                }
+                TToken operand = next;
+                if (isMethodKind(next.kind) || next.kind == tkTypeName ||
+                    isChainObjectType(static_cast<TTypeCode>(next.kind))) {
+                    operand = resolveOperand(next).value;
+                    if (operand.kind == tkError)
+                        return fail(0);
+                    if (operand.kind == kTypeNone || operand.kind == tkProcedure)
+                        return fail(errNoResult);
+                } else if (next.kind == kwTrue || next.kind == kwFalse) {
+                    return fail(errTypeMismatch);
+                } else if (next.kind == tkUndeclared) {
+                    return fail(errUnknownName);
+                }
+                const OperandClass operandClass = classify(operand);
+                if (operandClass == OperandClass::Text)
+                    return fail(isMethodKind(next.kind) ? errTypeMismatch : errTextOperation);
+                if (operandClass != OperandClass::Number)
+                    return fail(operandClass == OperandClass::NoResult && !isMethodKind(next.kind) ? errSyntax
+                                                                                                 : errTypeMismatch);
+                if (const int code = applyProduct(kind, {operand.kind, operand.value, {}}))
+                    return fail(code);
+                continue;
+            }
+
+            // An operand.
+            if (first) {
+                const bool allowed = kind == kwTrue || kind == kwFalse || isMethodKind(kind) ||
+                                     kind == tkTypeName || (kind >= kTypeNumber && kind <= kLastEnumType) ||
+                                     isChainObjectType(static_cast<TTypeCode>(kind));
+                if (!allowed)
+                    return fail(errUnknownName);
+            }
+            if (kind == kwTrue || kind == kwFalse) {
+                token.kind = kTypeTruth;
+                token.value = Value(kind == kwTrue);
+            } else if (isMethodKind(kind) || kind == tkTypeName || isChainObjectType(static_cast<TTypeCode>(kind))) {
+                const std::string name = token.name;
+                token = resolveOperand(std::move(token)).value;
+                if (token.kind == tkError)
+                    return fail(0);
+                if (token.name.empty())
+                    token.name = name;
+            } else if (kind == tkUndeclared) {
+                return fail(errUnknownName);
+            } else if (!(kind >= kTypeNumber && kind <= kLastEnumType)) {
+                return fail(errSyntax);
+            }
+
+            switch (classify(token)) {
+            case OperandClass::Error:
+                return fail(0);
+            case OperandClass::NoResult:
+                return fail(errNoResult);
+            case OperandClass::Complete:
+            case OperandClass::Object:
+                // A truth value, a whole array, an any-value or an object other than a
+                // window is the whole expression.
+                if (onlyBrackets() && first)
+                    return token;
+                return fail(token.kind == kTypeAny ? errTypeMismatch
+                            : classify(token) == OperandClass::Object ? errObjectArithmetic
+                                                                       : errSyntax);
+            case OperandClass::Window:
+                if (const int code = push({token.kind, token.value, token.item}))
+                    return fail(code);
+                objectOperand = true;
+                break;
+            case OperandClass::Number:
+            case OperandClass::Text:
+                if (const int code = push({token.kind, token.value, token.item}))
+                    return fail(code);
+                objectOperand = false;
+                break;
+            }
+            first = false;
+        }
+
+        TOpStack top{};
+        if (const int code = reduce(top))
+            return fail(code);
+        result.kind = top.kind;
+        result.value = std::move(top.value);
+        result.item = top.item;
+        if (depth > 0)
+            ReportError(errCloseBracketExpected); // the partial result stands
+        return result;
+    } catch (const ValueError&) {
+        return fail(errOperation);
+    }
+}
+
+// --- Sub-texts and bracketed texts -----------------------------------------------------
+
+TToken TAnalysisCls::EvaluateSubText(std::string_view text) {
+    bool blank = true;
+    for (char c : text)
+        if (!bytes::isBlank(static_cast<unsigned char>(c)))
+            blank = false;
+    if (blank) {
+        TToken none;
+        none.kind = kTypeNone;
+        return none;
+    }
+    TQVProcess saved = saveState();
+    working_.assign(text);
+    working_ += ',';
+    pos_ = 0;
+    TToken result = EvaluateExpression();
+    restoreState(saved);
+    // After an error inside the sub-text the statement around it is abandoned: the
+    // outer scan moves on to the next ';' or line end as after any other error.
+    if (result.kind == tkError)
+        skipErrorRest();
+    return result;
+}
+
+TToken TAnalysisCls::EvaluateCondition(std::string_view text) {
+    TQVProcess saved = saveState();
+    working_.assign(text);
+    working_ += ',';
+    pos_ = 0;
+    TToken result = parseCondition();
+    restoreState(saved);
+    if (result.kind == tkError)
+        skipErrorRest();
+    return result;
+}
+
+bool TAnalysisCls::CollectBracketText(std::string& out) {
+    SkipBlanksAndComments();
+    const std::size_t size = working_.size();
+    if (pos_ >= size || working_[pos_] != '(')
+        return false;
+    const std::size_t start = pos_ + 1;
+    int round = 0;
+    int square = 0;
+    std::size_t i = start;
+    while (i < size) {
+        const char c = working_[i];
+        if (c == '"') {
+            // A literal is kept as written, doubled quotes included.
+            std::size_t j = i + 1;
+            while (true) {
+                const std::size_t quote = working_.find('"', j);
+                if (quote == std::string::npos) {
+                    j = size;
+                    break;
+                }
+                if (quote + 1 < size && working_[quote + 1] == '"') {
+                    j = quote + 2;
+                    continue;
+                }
+                j = quote + 1;
+                break;
+            }
+            i = j;
+            continue;
+        }
+        if (c == '(') {
+            ++round;
+        } else if (c == ')') {
+            if (round == 0) {
+                if (square != 0) {
+                    pos_ = i;
+                    ReportError(errBadArray);
+                    return false;
+                }
+                out.assign(working_, start, i - start);
+                pos_ = i + 1;
+                return true;
+            }
+            --round;
+        } else if (c == '[') {
+            ++square;
+        } else if (c == ']') {
+            --square;
+        }
+        ++i;
+    }
+    pos_ = size;
+    ReportError(errCloseBracketExpected);
+    return false;
+}
+
+} // namespace hanu::script

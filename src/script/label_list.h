@@ -1,0 +1,42 @@
+// Labels of one checked text (TLabelList): name → the scan position just after the
+// label's ':'. A second label of the same name is ignored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace hanu::script {
+
+class TLabelList {
+public:
+    void add(std::string_view name, std::int32_t position);
+    // The label's position, or -1 when there is no such label.
+    std::int32_t find(std::string_view name) const;
+    void clear() { items_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::int32_t> items_;
+    mutable std::string key_;
+};
+
+// The names of the project's windows, refilled from the project before every check;
+// compared without regard to Latin letter case.
+class TWindowNames {
+public:
+    template <typename Names> void assign(const Names& names) {
+        items_.clear();
+        for (const auto& name : names)
+            add(name);
+    }
+    void add(std::string_view name);
+    bool contains(std::string_view name) const;
+    std::size_t size() const { return items_.size(); }
+
+private:
+    std::unordered_map<std::string, std::string> items_; // upper-cased → as given
+    mutable std::string key_;
+};
+
+} // namespace hanu::script

@@ -1,0 +1,87 @@
+#include "script/memory_project.h"
+
+#include "script/names.h"
+
+#include <stdexcept>
+
+namespace hanu::script {
+namespace {
+constexpr const char* kWindowClass = "TQVForm";
+}
+
+MemoryObject& MemoryProject::addWindow(const std::string& name) {
+    Window entry;
+    entry.window = std::make_unique<MemoryObject>(name, kWindowClass, nextHandle_++);
+    windows_.push_back(std::move(entry));
+    return *windows_.back().window;
+}
+
+MemoryObject& MemoryProject::addObject(const std::string& windowName, const std::string& objectName,
+                                       const std::string& className) {
+    Window* owner = window(windowName);
+    if (owner == nullptr)
+        throw std::invalid_argument("no window of that name in the project");
+    owner->objects.push_back(std::make_unique<MemoryObject>(objectName, className, nextHandle_++));
+    owner->members.addObject(objectName, className);
+    return *owner->objects.back();
+}
+
+TMemberIndex* MemoryProject::editMemberIndex(std::string_view windowName) {
+    Window* found = window(windowName);
+    return found ? &found->members : nullptr;
+}
+
+void MemoryProject::setCheckedNames(std::string windowName, std::string objectName) {
+    checkedWindow_ = std::move(windowName);
+    checkedObject_ = std::move(objectName);
+}
+
+MemoryProject::Window* MemoryProject::window(std::string_view name) {
+    const std::string key = upperName(name);
+    for (Window& entry : windows_)
+        if (upperName(entry.window->scriptName()) == key)
+            return &entry;
+    return nullptr;
+}
+
+std::vector<std::string> MemoryProject::windowNames() const {
+    std::vector<std::string> names;
+    names.reserve(windows_.size());
+    for (const Window& entry : windows_)
+        names.push_back(entry.window->scriptName());
+    return names;
+}
+
+ScriptObject* MemoryProject::findWindow(std::string_view name) {
+    Window* found = window(name);
+    return found ? found->window.get() : nullptr;
+}
+
+ScriptObject* MemoryProject::findObject(std::string_view windowName, std::string_view objectName) {
+    Window* owner = window(windowName);
+    if (owner == nullptr)
+        return nullptr;
+    const std::string key = upperName(objectName);
+    for (const auto& object : owner->objects)
+        if (upperName(object->scriptName()) == key)
+            return object.get();
+    return nullptr;
+}
+
+ScriptObject* MemoryProject::windowOf(const ScriptObject& object) {
+    for (Window& entry : windows_) {
+        if (entry.window.get() == &object)
+            return entry.window.get();
+        for (const auto& member : entry.objects)
+            if (member.get() == &object)
+                return entry.window.get();
+    }
+    return nullptr;
+}
+
+const TMemberIndex* MemoryProject::memberIndex(std::string_view windowName) {
+    Window* found = window(windowName);
+    return found ? &found->members : nullptr;
+}
+
+} // namespace hanu::script

@@ -1,0 +1,86 @@
+#include "script/var_list.h"
+
+#include "script/names.h"
+
+#include <limits>
+
+namespace hanu::script {
+namespace {
+// Far above any real array, far below overflow of the products.
+constexpr std::int64_t kSaturatedSize = std::int64_t{1} << 60;
+} // namespace
+
+std::size_t TVarItem::dimensionCount() const {
+    std::size_t count = 0;
+    while (count < kMaxDimensions && dims[count] != 0)
+        ++count;
+    return count;
+}
+
+std::int64_t productOfSizes(std::span<const std::int32_t> sizes) {
+    std::int64_t product = 1;
+    for (std::int32_t size : sizes) {
+        if (size == 0)
+            break;
+        const std::int64_t factor = size < 0 ? 0 : size;
+        product = (factor != 0 && product > kSaturatedSize / factor) ? kSaturatedSize : product * factor;
+    }
+    return product;
+}
+
+std::int64_t TVarItem::highIndex() const { return productOfSizes(std::span(dims.data(), dimensionCount())); }
+
+TArray* TVarItem::array() const {
+    const auto* held = value.array();
+    return held ? held->get() : nullptr;
+}
+
+TVarItem* TVarList::insert(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, bool& created) {
+    auto [where, inserted] = items_.try_emplace(upperName(name));
+    created = inserted;
+    if (!inserted)
+        return where->second.get();
+    auto item = std::make_unique<TVarItem>();
+    item->name.assign(name);
+    item->type = type;
+    for (std::size_t i = 0; i < dims.size() && i < kMaxDimensions && dims[i] != 0; ++i)
+        item->dims[i] = dims[i];
+    where->second = std::move(item);
+    return where->second.get();
+}
+
+TVarItem& TVarList::create(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims) {
+    bool created = false;
+    TVarItem* item = insert(name, type, dims, created);
+    if (created) {
+        if (item->isArray())
+            item->value = Value(std::make_shared<TArray>(type, item->highIndex()));
+        else
+            item->value = initialValue(type);
+    }
+    return *item;
+}
+
+TVarItem& TVarList::createWithValue(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims,
+                                    Value value) {
+    bool created = false;
+    TVarItem* item = insert(name, type, dims, created);
+    if (created) {
+        if (item->isArray()) {
+            auto array = std::make_shared<TArray>(type, item->highIndex());
+            array->fill(std::move(value));
+            item->value = Value(std::move(array));
+        } else {
+            item->value = std::move(value);
+        }
+    }
+    return *item;
+}
+
+TVarItem* TVarList::find(std::string_view name) const {
+    upperNameInto(name, key_);
+    const auto found = items_.find(key_);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+} // namespace hanu::script
