@@ -8,6 +8,8 @@ int runContainer(const Words& words);
 int runCatalogue(const Words& words);
 int runLzh(const Words& words);
 int runWindow(const Words& words);
+int runCheckText(const Words& words);
+int runNormalise(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -18,6 +20,10 @@ const std::vector<Command>& commands() {
         {"window", "window dump FILE                             prints a window file (or a bare TPF0 stream) as text\n"
                    "  hanuc window load TEXT OUT [--raw] [--seed N]    writes the window file (or with --raw the bare stream) of a text",
          runWindow},
+        {"check-text", "check-text FILE [--event ID] [--window W] [--object O] [--init FILE]\n"
+                       "                                               checks one command text as an event text",
+         runCheckText},
+        {"normalise", "normalise FILE                               prints the normalised text", runNormalise},
     };
     return table;
 }

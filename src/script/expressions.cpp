@@ -252,6 +252,8 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                 return fail(0);
             if (kind == tkEnd)
                 return fail(0); // the caller reports its own error
+            if (first && (endsArithmetic(kind) || kind == ')'))
+                return fail(errUnknownName); // a bad first operand
             if (kind == ')' && depth == 0) {
                 pos_ = before; // belongs to an enclosing construct
                 break;
