@@ -146,7 +146,8 @@ void TQVExeImg::ReplaceIcon(const Icon& icon) {
         return;
     const std::string form = icon.SaveToIconFileForm();
     const std::size_t length = std::min(target->size(), form.size() - kIconFileImageOffset);
-    std::memcpy(target->data(), form.data() + kIconFileImageOffset, length);
+    if (length > 0)
+        std::memcpy(target->data(), form.data() + kIconFileImageOffset, length);
 }
 
 } // namespace hanu::build

@@ -187,6 +187,31 @@ TEST(PeIcon, DamagedHeadersAreRefusedWithTheirMessages) {
         EXPECT_EQ(ErrorOfEditedTemplate(c.edit), c.message) << c.what;
 }
 
+std::uint32_t Get32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+TEST(PeIcon, IconImageWithoutDataChangesNothing) {
+    // The icon image's language entry leads to a directory instead of data: the image is not
+    // a resource, has no data, and nothing is overwritten.
+    TempDir dir;
+    std::string bytes = readFileBytes(peFixture("pe32-icon.exe"));
+    const std::size_t rsrc = 0xC00, firstEntryTarget = 16 + 4;
+    ASSERT_EQ(Get32(bytes, rsrc + 16), 3u) << "the icon images come first";
+    const std::size_t names = Get32(bytes, rsrc + firstEntryTarget) & 0x7FFFFFFF;
+    const std::size_t languages = Get32(bytes, rsrc + names + firstEntryTarget) & 0x7FFFFFFF;
+    Put32(bytes, rsrc + languages + firstEntryTarget, 0x80000000u);
+    writeFileBytes(dir.file("program.exe"), bytes);
+    {
+        TQVExeImg image(dir.file("program.exe"));
+        image.ReplaceIcon(DefaultProgramIcon());
+    }
+    EXPECT_EQ(readFileBytes(dir.file("program.exe")), bytes);
+}
+
 TEST(PeIcon, DamagedResourceDirectoryIsAnErrorNotACrash) {
     const std::size_t rsrc = 0xC00;
     // The root directory's only entry (the icon group type) points far outside; then its
