@@ -1,0 +1,144 @@
+// Checking runs: project-file execution, the shared checker, nesting limits and
+// arbitrary bytes.
+#include "fixture.h"
+
+#include "library/window_loading.h"
+#include "script/events.h"
+#include "support/cp949.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace hanu::script::test {
+namespace {
+
+using hanu::test::cp949;
+using hanu::test::utf8;
+
+// Loads windows into the in-memory project the way the project model will.
+class ProjectLoader : public library::WindowFileLoader {
+public:
+    explicit ProjectLoader(MemoryProject& project) : project_(project) {}
+    ScriptObject* LoadWindowFile(const std::string& fileName) override {
+        requested.push_back(utf8(fileName));
+        if (fileName == cp949("없는창.qvw"))
+            return nullptr; // the file does not exist
+        const std::string name = fileName.substr(0, fileName.find('.'));
+        if (ScriptObject* existing = project_.findWindow(name))
+            return existing;
+        return &project_.addWindow(name);
+    }
+    std::vector<std::string> requested;
+
+private:
+    MemoryProject& project_;
+};
+
+TEST(ProjectFile, CommandPartNamesTheProjectAndLoadsItsWindows) {
+    CheckerFixture fixture;
+    ProjectLoader loader(fixture.project);
+    ASSERT_TRUE(library::InstallWindowLoader(fixture.system.methods, loader));
+    const std::string file = cp949(withCrLf("실수: 합계;\n"
+                                            "_프로젝트명: \"예제\";\n"
+                                            "_창읽어(\"창3.qvw\");\n"
+                                            "_창읽어(\"없는창.qvw\");\n"
+                                            "_창읽어(\"창3.qvw\");\n"));
+    fixture.system.errors.ClearErrors();
+    const std::string init = fixture.system.ExecuteProjectFile(file);
+    EXPECT_EQ(utf8(init), "실수: 합계;\r\n");
+    EXPECT_EQ(utf8(fixture.project.projectName()), "예제");
+    EXPECT_EQ(loader.requested, (std::vector<std::string>{"창3.qvw", "없는창.qvw", "창3.qvw"}));
+    EXPECT_NE(fixture.project.findWindow(cp949("창3")), nullptr);
+    EXPECT_TRUE(fixture.system.errors.empty());
+    EXPECT_FALSE(fixture.system.errorFlag);
+}
+
+TEST(ProjectFile, ErrorsBeforeTheFirstClearAreNotShown) {
+    CheckerFixture fixture;
+    fixture.system.ExecuteProjectFile(cp949(withCrLf("_프로젝트명 \"x\";")));
+    EXPECT_TRUE(fixture.system.errorFlag);
+    EXPECT_TRUE(fixture.system.errors.empty());
+}
+
+TEST(ProjectFile, AFileWithoutCommandPartIsAllInitialisation) {
+    CheckerFixture fixture;
+    EXPECT_EQ(fixture.system.ExecuteProjectFile("a;"), "a;");
+}
+
+TEST(SharedChecker, GlobalsAreClearedBeforeTheInitialisationCommands) {
+    CheckerFixture fixture;
+    fixture.system.errors.ClearErrors();
+    EXPECT_TRUE(fixture.system.CheckInitCommands(cp949("실수: 합계;")));
+    EXPECT_NE(fixture.system.globals.find(cp949("합계")), nullptr);
+    EXPECT_TRUE(fixture.system.CheckInitCommands(cp949("문자: 이름;")));
+    EXPECT_EQ(fixture.system.globals.find(cp949("합계")), nullptr);
+    EXPECT_NE(fixture.system.globals.find(cp949("이름")), nullptr);
+}
+
+TEST(SharedChecker, LocalsAndLabelsDoNotLeakBetweenEventTexts) {
+    CheckerFixture fixture;
+    EXPECT_EQ(fixture.check("실수: a;\n처음: a := 1;"), (std::vector<std::string>{"<<문법검사 합격>>"}));
+    EXPECT_EQ(fixture.check("a := 1;\n처음 가라;"),
+              (std::vector<std::string>{"알려지지않은 명령어(변수)입니다<<창1.버튼1(클릭했을때)의 1번째줄명령>>",
+                                        "알려지지않은 명령어(변수)입니다<<창1.버튼1(클릭했을때)의 2번째줄명령>>"}));
+}
+
+std::string repeat(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+// Deep nesting is reported as error 12 ("문법에러가 발생하였습니다") instead of exhausting
+// the stack.
+TEST(Nesting, DeepNestingIsASyntaxError) {
+    const std::string syntax = "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 1번째줄명령>>";
+    const std::vector<std::string> texts = {
+        "만일 (" + repeat("(", 5000) + "참" + repeat(")", 5000) + ") 나가;",
+        repeat("만일 (참) { ", 3000) + repeat("}", 3000),
+        "실수: a;\na := " + repeat("문자길이(수문(", 2000) + "1" + repeat("))", 2000) + ";",
+        "실수: a[2];\na[" + repeat("a[", 3000) + "1" + repeat("]", 3001) + " := 1;",
+        repeat("반복 ", 5000) + "나가;",
+        repeat("{", 20000) + repeat("}", 20000),
+    };
+    for (const std::string& text : texts) {
+        CheckerFixture fixture;
+        const auto lines = fixture.check(text);
+        ASSERT_FALSE(lines.empty());
+        if (text[0] == '{')
+            EXPECT_EQ(lines, (std::vector<std::string>{"<<문법검사 합격>>"})); // plain blocks need no nesting
+        else
+            EXPECT_NE(std::find(lines.begin(), lines.end(), text.rfind("실수", 0) == 0
+                                                                 ? "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 2번째줄명령>>"
+                                                                 : syntax),
+                      lines.end())
+                << lines.front();
+    }
+}
+
+TEST(Nesting, DeepArithmeticBracketsNeedNoRecursion) {
+    CheckerFixture fixture;
+    EXPECT_EQ(fixture.check("실수: a;\na := " + repeat("(", 20000) + "1" + repeat(")", 20000) + ";"),
+              (std::vector<std::string>{"<<문법검사 합격>>"}));
+}
+
+TEST(BadInput, ArbitraryBytesAreCheckedWithoutHarm) {
+    std::mt19937 random(12345);
+    const std::string alphabet = cp949("만일되풀이반복까지아니면문자실수진리부정그리고또는버튼1창1.제목글꼴(){}[];:=<>+-*/%\"#,가라처음: \r\n") +
+                                 std::string("\x00\x80\xff\x81\x41!?", 7);
+    CheckerFixture fixture;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int length = static_cast<int>(random() % 200);
+        for (int i = 0; i < length; ++i)
+            text += random() % 4 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
+        fixture.project.setCheckedNames(cp949("창1"), cp949("버튼1"));
+        fixture.system.CheckEventText(fixture.object("창1", "버튼1"), static_cast<int>(random() % 256), text);
+        ASSERT_FALSE(fixture.system.errors.empty());
+    }
+}
+
+} // namespace
+} // namespace hanu::script::test
