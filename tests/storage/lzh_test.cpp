@@ -2,6 +2,7 @@
 #include "storage/lzhn.h"
 #include "storage/storage_error.h"
 
+#include "classic_lzhuf.h"
 #include "support/cp949.h"
 #include "support/paths.h"
 
@@ -22,7 +23,33 @@ TEST(Lzh, ReferenceFilesCompressByteForByteAndExpandBack) {
         const std::string plain = readFileBytes(testdataPath(std::string("lzh/") + name + ".bin"));
         const std::string packed = readFileBytes(testdataPath(std::string("lzh/") + name + ".lzh"));
         EXPECT_EQ(lzh::Compress(plain), packed) << name;
+        EXPECT_EQ(test::ClassicLzhuf::Compress(plain), packed) << name; // the baseline is sound
         EXPECT_EQ(lzh::Expand(packed), plain) << name;
+    }
+}
+
+TEST(Lzh, OutputMatchesThePlainCoderOnLargeVariedInputs) {
+    // Well past several tree rebuilds, with stale bytes of earlier input in the ring at the
+    // end, long runs (60-byte matches), Korean text and incompressible stretches.
+    std::mt19937 random(3);
+    const std::string korean = readFileBytes(testdataPath("lzh/korean_cp949_20k.bin"));
+    std::string mixed;
+    while (mixed.size() < 400000) {
+        switch (random() % 5) {
+        case 0: mixed += korean.substr(random() % 15000, random() % 3000); break;
+        case 1: mixed.append(random() % 300, static_cast<char>(random() % 4)); break;
+        case 2: for (int i = 0; i < 500; ++i) mixed.push_back(static_cast<char>(random())); break;
+        case 3: for (int i = 0; i < 500; ++i) mixed.push_back("abcd"[random() % 4]); break;
+        default: mixed += "Hanu builds programs from windows and events. "; break;
+        }
+    }
+    std::string noise(120000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    for (const std::string& input : {mixed, noise, mixed.substr(0, 4100) + std::string(70, ' '), std::string(100000, '\0')}) {
+        const std::string packed = lzh::Compress(input);
+        ASSERT_EQ(packed, test::ClassicLzhuf::Compress(input)) << input.size();
+        ASSERT_EQ(lzh::Expand(packed), input);
     }
 }
 
