@@ -1,6 +1,7 @@
-// A plain, unoptimised LZHUF encoder written the way the published coder is laid out (linear
-// searches, byte-by-byte comparisons, one output call per code). The tests and the benchmark
-// hold the optimised coder against it on inputs far larger than the reference files.
+// A plain, unoptimised LZHUF coder written the way the published coder is laid out (linear
+// searches, byte-by-byte comparisons, one call per bit or code). The tests hold the optimised
+// coder against it on inputs far larger than the reference files; the benchmark takes it as
+// its baseline.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,12 @@ public:
     static std::string Compress(std::string_view input) {
         auto coder = std::make_unique<ClassicLzhuf>();
         return coder->Encode(input);
+    }
+
+    // Expands a well-formed image (no checks: it is the baseline, not a reader of files).
+    static std::string Expand(std::string_view image) {
+        auto coder = std::make_unique<ClassicLzhuf>();
+        return coder->Decode(image);
     }
 
 private:
@@ -188,6 +195,87 @@ private:
 
     void EncodeEnd() {
         if (putlen) out.push_back(static_cast<char>((putbuf >> 8) & 0xFF));
+    }
+
+    unsigned getbuf = 0;
+    int getlen = 0;
+    std::uint8_t d_code[256] = {}, d_len[256] = {};
+
+    void FillGetbuf() {
+        while (getlen <= 8) {
+            int i = getc();
+            if (i < 0) i = 0;
+            getbuf |= static_cast<unsigned>(i) << (8 - getlen);
+            getlen += 8;
+        }
+    }
+
+    int GetBit() {
+        FillGetbuf();
+        const unsigned i = getbuf;
+        getbuf = (getbuf << 1) & 0xFFFF;
+        getlen--;
+        return (i & 0x8000) ? 1 : 0;
+    }
+
+    int GetByte() {
+        FillGetbuf();
+        const unsigned i = getbuf;
+        getbuf = (getbuf << 8) & 0xFFFF;
+        getlen -= 8;
+        return static_cast<int>((i >> 8) & 0xFF);
+    }
+
+    int DecodeChar() {
+        unsigned c = son[R];
+        while (c < static_cast<unsigned>(T)) {
+            c += GetBit();
+            c = son[c];
+        }
+        c -= T;
+        update(static_cast<int>(c));
+        return static_cast<int>(c);
+    }
+
+    int DecodePosition() {
+        unsigned i = GetByte(), c = static_cast<unsigned>(d_code[i]) << 6, j = d_len[i];
+        j -= 2;
+        while (j--) i = (i << 1) + GetBit();
+        return static_cast<int>(c | (i & 0x3f));
+    }
+
+    std::string Decode(std::string_view image) {
+        in = image;
+        for (int v = 0; v < 64; ++v)
+            for (int b = 0; b < 256; ++b)
+                if ((b >> (8 - p_len[v])) == (p_code[v] >> (8 - p_len[v]))) { d_code[b] = static_cast<std::uint8_t>(v); d_len[b] = p_len[v]; }
+        std::uint32_t textsize = 0;
+        for (int b = 0; b < 4; ++b) textsize |= static_cast<std::uint32_t>(getc() & 0xFF) << (8 * b);
+        if (textsize == 0) return out;
+        int i, j, k, r, c;
+        StartHuff();
+        for (i = 0; i < N - F; i++) text_buf[i] = ' ';
+        r = N - F;
+        for (std::uint32_t count = 0; count < textsize;) {
+            c = DecodeChar();
+            if (c < 256) {
+                out.push_back(static_cast<char>(c));
+                text_buf[r++] = static_cast<std::uint8_t>(c);
+                r &= (N - 1);
+                count++;
+            } else {
+                i = (r - DecodePosition() - 1) & (N - 1);
+                j = c - 255 + THRESHOLD;
+                for (k = 0; k < j; k++) {
+                    c = text_buf[(i + k) & (N - 1)];
+                    out.push_back(static_cast<char>(c));
+                    text_buf[r++] = static_cast<std::uint8_t>(c);
+                    r &= (N - 1);
+                    count++;
+                }
+            }
+        }
+        return out;
     }
 
     std::string Encode(std::string_view input) {

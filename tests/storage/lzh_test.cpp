@@ -50,6 +50,7 @@ TEST(Lzh, OutputMatchesThePlainCoderOnLargeVariedInputs) {
         const std::string packed = lzh::Compress(input);
         ASSERT_EQ(packed, test::ClassicLzhuf::Compress(input)) << input.size();
         ASSERT_EQ(lzh::Expand(packed), input);
+        ASSERT_EQ(test::ClassicLzhuf::Expand(packed), input);
     }
 }
 
