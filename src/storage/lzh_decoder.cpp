@@ -8,6 +8,8 @@
 #include "storage/storage_error.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,9 +23,17 @@ namespace {
 constexpr std::uint64_t kMostBytesPerBit =
     kLongestMatch / (1 + kPositionCodeLengths[0] + kPositionLowBits);
 static_assert(kMostBytesPerBit == 6);
-constexpr int kRefillBelow = 57;  // a symbol and a position take at most 22 + 14 bits
+// A symbol takes at most 22 bits (its walk may peek one more) and a position at most 14, with
+// its code read through an 8-bit peek.
+constexpr int kLeastBits = 22 + 1 + 14;
 constexpr std::size_t kMostPaddingBytes = sizeof(std::uint64_t); // beyond: bits surely ran out
 constexpr int kRingZeroTail = kLongestMatch; // ring positions 4036 … 4095 start as zeros
+
+std::uint64_t LoadBigEndian(const std::uint8_t* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+}
 
 // Bits, most significant first, with zero bytes after the end of the data.
 class BitReader {
@@ -31,10 +41,21 @@ public:
     explicit BitReader(std::string_view data)
         : next_(reinterpret_cast<const std::uint8_t*>(data.data())), end_(next_ + data.size()), size_(data.size()) {}
 
+    // Tops the buffer up to at least kLeastBits bits (bits after the valid ones may already
+    // hold the next ones: loading them again ORs in the same values).
     void Refill() {
         if (available_ < 0) // cannot happen: codes stay far shorter than a refill
             throw std::logic_error("LZH decoder read past its bit buffer");
-        while (available_ < kRefillBelow) {
+        if (available_ >= kLeastBits)
+            return;
+        if (end_ - next_ >= static_cast<std::ptrdiff_t>(sizeof(std::uint64_t))) {
+            bits_ |= LoadBigEndian(next_) >> available_;
+            const int whole = (63 - available_) / 8;
+            next_ += whole;
+            available_ += 8 * whole;
+            return;
+        }
+        while (available_ < kLeastBits) {
             std::uint64_t byte = 0;
             if (next_ != end_)
                 byte = *next_++;
@@ -43,13 +64,6 @@ public:
             bits_ |= byte << (56 - available_);
             available_ += 8;
         }
-    }
-
-    int Bit() {
-        const int bit = static_cast<int>(bits_ >> 63);
-        bits_ <<= 1;
-        --available_;
-        return bit;
     }
 
     unsigned Peek(int count) const { return static_cast<unsigned>(bits_ >> (64 - count)); }
@@ -86,11 +100,11 @@ std::string Decode(std::string_view bits, std::size_t length) {
     char* const base = out.data();
     std::size_t w = kRingSize;
     const std::size_t end = kRingSize + length;
-    auto tree = std::make_unique<AdaptiveHuffman>();
+    auto tree = std::make_unique<AdaptiveHuffman<TreeUse::Decoding>>();
     BitReader reader(bits);
     while (w < end) {
         reader.Refill();
-        const int symbol = tree->Decode([&reader] { return reader.Bit(); });
+        const int symbol = tree->Decode(reader);
         tree->Update(symbol);
         if (symbol < kLiteralCount) {
             base[w++] = static_cast<char>(symbol);

@@ -110,7 +110,7 @@ private:
     std::string_view data_;
     std::size_t read_ = 0;
     BitWriter bits_;
-    AdaptiveHuffman tree_;
+    AdaptiveHuffman<TreeUse::Encoding> tree_;
     int matchPosition_ = 0;
     int matchLength_ = 0;
     std::uint8_t text_[kTextSize];

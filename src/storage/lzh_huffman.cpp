@@ -7,7 +7,8 @@ namespace {
 constexpr std::uint16_t kGuardFrequency = 0xFFFF;
 }
 
-AdaptiveHuffman::AdaptiveHuffman() {
+template <TreeUse kUse>
+AdaptiveHuffman<kUse>::AdaptiveHuffman() {
     for (int i = 0; i < kSymbolCount; ++i) {
         freq_[i] = 1;
         son_[i] = static_cast<std::int16_t>(i + kTableSize);
@@ -18,11 +19,22 @@ AdaptiveHuffman::AdaptiveHuffman() {
         son_[j] = static_cast<std::int16_t>(i);
         prnt_[i] = prnt_[i + 1] = static_cast<std::int16_t>(j);
     }
-    freq_[kTableSize] = kGuardFrequency;
+    std::fill(freq_.begin() + kTableSize, freq_.end(), kGuardFrequency);
     prnt_[kRoot] = 0;
+    RefreshAllSteps();
 }
 
-void AdaptiveHuffman::Rebuild() {
+template <TreeUse kUse>
+void AdaptiveHuffman<kUse>::RefreshAllSteps() {
+    if constexpr (kUse == TreeUse::Decoding) {
+        for (int x = 0; x < kTableSize; ++x)
+            if (son_[x] < kTableSize)
+                RefreshSteps(son_[x]);
+    }
+}
+
+template <TreeUse kUse>
+void AdaptiveHuffman<kUse>::Rebuild() {
     // Gather the leaves at the start of the table with their frequencies halved (rounded up).
     int leaves = 0;
     for (int i = 0; i < kTableSize; ++i) {
@@ -52,6 +64,10 @@ void AdaptiveHuffman::Rebuild() {
         else
             prnt_[k] = prnt_[k + 1] = static_cast<std::int16_t>(i);
     }
+    RefreshAllSteps();
 }
+
+template class AdaptiveHuffman<TreeUse::Encoding>;
+template class AdaptiveHuffman<TreeUse::Decoding>;
 
 } // namespace hanu::storage::lzh

@@ -3,6 +3,9 @@
 // are son and son + 1, a leaf is marked by son = kTableSize + symbol. After each symbol the
 // frequencies along its path grow by one, a node that overtakes its successors trades places
 // with the last of them, and at the frequency limit the tree is rebuilt from halved leaves.
+//
+// The decoder's tree also keeps a table of two-branch steps, so that a walk from the root
+// takes two bits a step; it is refreshed around every place where the tree changes.
 #pragma once
 
 #include "storage/lzh_format.h"
@@ -12,12 +15,15 @@
 
 namespace hanu::storage::lzh {
 
+enum class TreeUse { Encoding, Decoding };
+
+template <TreeUse kUse>
 class AdaptiveHuffman {
 public:
     AdaptiveHuffman();
 
     // The code of a symbol, first bit highest, and its length (at most 22 bits: frequencies
-    // stay below 2^15, and a Huffman code that long needs Fibonacci-sized weights).
+    // stay at most 2^15, and a Huffman code that long needs Fibonacci-sized weights).
     int Code(int symbol, std::uint32_t& code) const {
         std::uint32_t bits = 0;
         int length = 0;
@@ -31,13 +37,26 @@ public:
         return length;
     }
 
-    // Walks from the root, taking one bit per branch from nextBit(); returns the symbol.
-    template <typename NextBit>
-    int Decode(NextBit&& nextBit) const {
-        int node = son_[kRoot];
-        while (node < kTableSize)
-            node = son_[node + nextBit()];
-        return node - kTableSize;
+    // Walks from the root two bits a step; bits offers Peek(count) and Skip(count) and holds
+    // enough bits for the longest code. Returns the symbol.
+    template <typename Bits>
+    int Decode(Bits& bits) const
+        requires(kUse == TreeUse::Decoding)
+    {
+        int c = son_[kRoot];
+        for (;;) {
+            const unsigned step = steps_[4 * c + bits.Peek(2)];
+            if (step < kTableSize) {
+                bits.Skip(2);
+                c = static_cast<int>(step);
+            } else if (step & kAfterOneBit) {
+                bits.Skip(1);
+                return static_cast<int>(step & ~kAfterOneBit) - kTableSize;
+            } else {
+                bits.Skip(2);
+                return static_cast<int>(step) - kTableSize;
+            }
+        }
     }
 
     void Update(int symbol) {
@@ -45,35 +64,55 @@ public:
             Rebuild();
         int c = prnt_[symbol + kTableSize];
         do {
-            const unsigned k = ++freq_[c];
-            if (k > freq_[c + 1]) {
-                // Trade places with the last node whose frequency is still below k.
-                const int l = FirstAtLeast(c + 2, k) - 1;
-                freq_[c] = freq_[l];
-                freq_[l] = static_cast<std::uint16_t>(k);
-                const int i = son_[c];
-                prnt_[i] = static_cast<std::int16_t>(l);
-                if (i < kTableSize)
-                    prnt_[i + 1] = static_cast<std::int16_t>(l);
-                const int j = son_[l];
-                son_[l] = static_cast<std::int16_t>(i);
-                prnt_[j] = static_cast<std::int16_t>(c);
-                if (j < kTableSize)
-                    prnt_[j + 1] = static_cast<std::int16_t>(c);
-                son_[c] = static_cast<std::int16_t>(j);
-                c = l;
-            }
+            if (Increment(c))
+                c = MoveUp(c);
         } while ((c = prnt_[c]) != 0);
     }
 
 private:
+    // Adds one to the node's frequency; true when it now exceeds its successor's.
+    bool Increment(int c) {
+        const unsigned k = ++freq_[c];
+        return k > freq_[c + 1];
+    }
+
+    // The node at c has overtaken its successors: it trades places with the last node whose
+    // frequency is still below its own (subtrees move with their nodes). Returns its new place.
+    int MoveUp(int c) {
+        const unsigned k = freq_[c];
+        const int l = FirstAtLeast(c + 2, k) - 1;
+        freq_[c] = freq_[l];
+        freq_[l] = static_cast<std::uint16_t>(k);
+        const int i = son_[c];
+        const int j = son_[l];
+        son_[l] = static_cast<std::int16_t>(i);
+        son_[c] = static_cast<std::int16_t>(j);
+        // A leaf has one entry, an inner node two children (written twice for a leaf, which
+        // spares a branch the processor cannot foresee).
+        prnt_[i] = prnt_[i + (i < kTableSize)] = static_cast<std::int16_t>(l);
+        prnt_[j] = prnt_[j + (j < kTableSize)] = static_cast<std::int16_t>(c);
+        if constexpr (kUse == TreeUse::Decoding) {
+            RefreshStepsAround(c);
+            RefreshStepsAround(l);
+        }
+        return l;
+    }
+
+    static constexpr int kAfterOneBitShift = 15;
+    static constexpr unsigned kAfterOneBit = 1u << kAfterOneBitShift; // a step that reaches a leaf after one bit
+    static constexpr int kWindow = 8;                 // nodes counted at once by FirstAtLeast
+
     // The first node from `from` on whose frequency is at least k. Frequencies never fall
-    // along the table and the guard after the root is 0xFFFF, so one always exists; the
-    // search gallops because runs of equal frequencies can be long.
+    // along the table and guards of 0xFFFF follow the root, so one always exists. It is
+    // mostly a few places on: count those below k in a window without branching, and gallop
+    // beyond it.
     int FirstAtLeast(int from, unsigned k) const {
-        if (freq_[from] >= k)
-            return from;
-        int below = from;
+        int below = 0;
+        for (int i = 0; i < kWindow; ++i)
+            below += freq_[from + i] < k;
+        if (below < kWindow)
+            return from + below;
+        below = from + kWindow - 1;
         for (int step = 1;; step <<= 1) {
             int probe = below + step;
             if (probe > kTableSize)
@@ -92,11 +131,40 @@ private:
         }
     }
 
+    // The two-branch steps from the children c and c + 1 of one node.
+    void RefreshSteps(int c) {
+        if constexpr (kUse == TreeUse::Encoding)
+            return;
+        for (int first = 0; first < 2; ++first) {
+            const int d = son_[c + first];
+            const bool leaf = d >= kTableSize;
+            const auto reached = static_cast<std::uint16_t>(d | kAfterOneBit);
+            std::uint16_t* step = &steps_[4 * c + 2 * first];
+            step[0] = leaf ? reached : static_cast<std::uint16_t>(son_[d]);
+            step[1] = leaf ? reached : static_cast<std::uint16_t>(son_[d + 1]);
+        }
+    }
+
+    // son_[x] changed: refresh the steps that pass x as a child or as a grandchild.
+    void RefreshStepsAround(int x) {
+        const int parent = prnt_[x];
+        RefreshSteps(son_[parent]);
+        if (parent != kRoot)
+            RefreshSteps(son_[prnt_[parent]]);
+    }
+
+    void RefreshAllSteps();
     void Rebuild();
 
-    std::array<std::uint16_t, kTableSize + 1> freq_{};          // the last entry is the guard
-    std::array<std::int16_t, kTableSize> son_{};
+    std::array<std::uint16_t, kTableSize + kWindow> freq_{};    // guards after the root
+    std::array<std::int16_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes are never used
     std::array<std::int16_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
+    // By a node's first child c and the next two bits: the node's grandchild's son, or the
+    // leaf reached (with kAfterOneBit when after one bit). Only the decoder keeps it.
+    std::array<std::uint16_t, kUse == TreeUse::Decoding ? 4 * kTableSize : 0> steps_{};
 };
+
+extern template class AdaptiveHuffman<TreeUse::Encoding>;
+extern template class AdaptiveHuffman<TreeUse::Decoding>;
 
 } // namespace hanu::storage::lzh
