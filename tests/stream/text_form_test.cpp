@@ -103,6 +103,23 @@ TEST(TextForm, ObjectHeaders) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// Every pair of bytes after these leads, valid CP949 or not, shown or escaped, reads back as
+// the same bytes (A2E8 is a character whose Unicode form converts back to other bytes).
+TEST(TextForm, EveryByteSequenceOfAStringComesBack) {
+    std::string all;
+    for (int lead : {0x00, 0x41, 0x80, 0x81, 0xA1, 0xA2, 0xB0, 0xC6, 0xC8, 0xFE, 0xFF})
+        for (int trail = 0; trail < 256; ++trail) {
+            all += static_cast<char>(lead);
+            all += static_cast<char>(trail);
+        }
+    ObjectNode root;
+    root.className = "T";
+    root.properties = {{"All", Value::ofString(all)}, {"Name", Value::ofIdent(all.substr(6 * 512 + 0xA1 * 2, 200))}};
+    const std::string text = WriteComponentText(root);
+    EXPECT_NE(text.find("가"), std::string::npos); // B0A1 is shown as Korean
+    EXPECT_EQ(ReadComponentText(text), root);
+}
+
 TEST(TextForm, KoreanNamesAreShownPlain) {
     ObjectNode root;
     root.className = "TQVForm";

@@ -3,6 +3,8 @@
 #include "platform/codepage.h"
 #include "platform/stream/text_syntax.h"
 
+#include <unordered_set>
+
 namespace hanu::stream::text {
 namespace {
 
@@ -18,6 +20,21 @@ bool isCp949Trail(std::uint8_t b) { return (b >= 0x41 && b <= 0x5A) || (b >= 0x6
 
 // Whether a code point is shown as itself inside quotes (not a control character).
 bool isShown(std::uint32_t cp) { return cp >= kFirstShown && cp != kDelete && !(cp >= 0x80 && cp <= kLastC1Control); }
+
+constexpr char kSeparator = '\n'; // never part of a CP949 double-byte character
+constexpr std::size_t kBatchMinimum = 2;   // fewer characters are converted one by one
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+std::vector<std::string_view> splitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == separator) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts; // whatever follows the last separator is left out
+}
 
 // Builds 'runs' and #n escapes.
 class Quoter {
@@ -135,7 +152,63 @@ const std::string& QuotedWriter::doubleByte(std::uint8_t lead, std::uint8_t trai
     return doubleBytes_.emplace(key, std::move(utf8)).first->second;
 }
 
+void QuotedWriter::learnDoubleBytes(std::string_view bytes) {
+    std::vector<std::uint16_t> keys;
+    std::unordered_set<std::uint16_t> seen;
+    std::string batch;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+        const auto lead = static_cast<std::uint8_t>(bytes[i]);
+        const auto trail = static_cast<std::uint8_t>(bytes[i + 1]);
+        if (!isCp949Lead(lead) || !isCp949Trail(trail))
+            continue;
+        const auto key = static_cast<std::uint16_t>((lead << 8) | trail);
+        if (doubleBytes_.contains(key) || !seen.insert(key).second)
+            continue;
+        keys.push_back(key);
+        batch += static_cast<char>(lead);
+        batch += static_cast<char>(trail);
+        batch += kSeparator;
+    }
+    if (keys.size() < kBatchMinimum)
+        return;
+    // A pair that is not a character comes out holding U+FFFD; the separator keeps the others
+    // in step.
+    const std::string utf8 = codepage::cp949ToUtf8Lossy(batch);
+    const auto shown = splitAt(utf8, kSeparator);
+    if (shown.size() != keys.size())
+        return;
+    std::vector<std::size_t> candidates;
+    std::string back;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        std::uint32_t cp = 0;
+        if (shown[k].find(kReplacement) != std::string_view::npos || shown[k].empty() ||
+            utf8Sequence(shown[k], cp) != shown[k].size() || !isShown(cp)) {
+            doubleBytes_.emplace(keys[k], std::string());
+            continue;
+        }
+        candidates.push_back(k);
+        back.append(shown[k]);
+        back += kSeparator;
+    }
+    // Only characters that convert back to the same two bytes are shown.
+    std::string cp949;
+    try {
+        cp949 = codepage::utf8ToCp949(back);
+    } catch (const codepage::ConversionError&) {
+        return; // left to the one-by-one conversion
+    }
+    const auto again = splitAt(cp949, kSeparator);
+    if (again.size() != candidates.size())
+        return;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const std::uint16_t key = keys[candidates[c]];
+        const char pair[] = {static_cast<char>(key >> 8), static_cast<char>(key & 0xFF)};
+        doubleBytes_.emplace(key, again[c] == std::string_view(pair, 2) ? std::string(shown[candidates[c]]) : std::string());
+    }
+}
+
 void QuotedWriter::appendCp949(std::string& out, std::string_view bytes) {
+    learnDoubleBytes(bytes);
     Quoter quoter(out);
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<std::uint8_t>(bytes[i]);
@@ -159,6 +232,7 @@ void QuotedWriter::appendCp949(std::string& out, std::string_view bytes) {
 }
 
 bool QuotedWriter::appendPlainName(std::string& out, std::string_view bytes, bool allowDots) {
+    learnDoubleBytes(bytes);
     const std::size_t start = out.size();
     bool atStart = true;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -231,9 +305,43 @@ void QuotedWriter::appendWide(std::string& out, std::u16string_view units) {
     quoter.finish();
 }
 
+void StringDecoder::learnCharacters(std::string_view run) {
+    std::vector<std::string_view> unknown;
+    std::unordered_set<std::string_view> seen;
+    std::string batch;
+    for (std::size_t i = 0; i < run.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t length = utf8Sequence(run.substr(i), cp);
+        if (length == 0)
+            return; // reported by the one-by-one conversion
+        const std::string_view character = run.substr(i, length);
+        if (length > 1 && !characters_.contains(std::string(character)) && seen.insert(character).second) {
+            unknown.push_back(character);
+            batch.append(character);
+            batch += kSeparator;
+        }
+        i += length;
+    }
+    if (unknown.size() < kBatchMinimum)
+        return;
+    std::string cp949;
+    try {
+        cp949 = codepage::utf8ToCp949(batch);
+    } catch (const codepage::ConversionError&) {
+        return; // the one-by-one conversion names the character
+    }
+    const auto parts = splitAt(cp949, kSeparator);
+    if (parts.size() != unknown.size())
+        return;
+    for (std::size_t k = 0; k < unknown.size(); ++k)
+        characters_.emplace(std::string(unknown[k]), std::string(parts[k]));
+}
+
 std::string StringDecoder::toCp949(const std::vector<StringPiece>& pieces) {
     std::string out;
     for (const StringPiece& piece : pieces) {
+        if (!piece.escape)
+            learnCharacters(piece.run);
         if (piece.escape) {
             if (piece.code > kMaxByte)
                 throw StringContentError("#" + std::to_string(piece.code) + " is not a byte (0..255)");

@@ -25,6 +25,9 @@ private:
     // The UTF-8 text of one CP949 double-byte character, or empty when it has none that
     // converts back to the same two bytes.
     const std::string& doubleByte(std::uint8_t lead, std::uint8_t trail);
+    // Converts the double-byte characters of a string that are not known yet in one go (one
+    // conversion each way instead of two per character).
+    void learnDoubleBytes(std::string_view bytes);
 
     std::unordered_map<std::uint16_t, std::string> doubleBytes_;
 };
@@ -50,6 +53,9 @@ public:
     std::u16string toWide(const std::vector<StringPiece>& pieces);
 
 private:
+    // Converts the characters of a run that are not known yet in one go.
+    void learnCharacters(std::string_view run);
+
     std::unordered_map<std::string, std::string> characters_;
 };
 

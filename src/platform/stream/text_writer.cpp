@@ -34,7 +34,11 @@ std::string currencyDecimal(std::int64_t tenThousandths) {
     fraction.insert(0, static_cast<std::size_t>(kCurrencyDecimals) - fraction.size(), '0');
     while (fraction.size() > 1 && fraction.back() == '0')
         fraction.pop_back();
-    return (negative ? "-" : "") + std::to_string(magnitude / kCurrencyScale) + "." + fraction;
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / kCurrencyScale);
+    text += '.';
+    text += fraction;
+    return text;
 }
 
 class TextWriter {
