@@ -537,8 +537,7 @@ ClassInfo build(const ClassRow& row) {
         for (std::string_view name : eventPropertiesOf(row.kind))
             info.properties.push_back({name, T::EventText});
     add(row.trailing);
-    for (const D& d : info.properties)
-        info.defaultTexts.push_back(codepage::utf8ToCp949(d.defaultText));
+    info.finish();
     return info;
 }
 
@@ -614,11 +613,19 @@ bool ValueFitsType(PropertyType type, const PropertyValue& value) {
     }
 }
 
+void ClassInfo::finish() {
+    defaults.clear();
+    byName_.clear();
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        defaults.push_back(DefaultValueOf(properties[i]));
+        byName_.emplace_back(properties[i].name, static_cast<int>(i));
+    }
+    std::ranges::sort(byName_);
+}
+
 int ClassInfo::indexOf(std::string_view propertyName) const {
-    for (std::size_t i = 0; i < properties.size(); ++i)
-        if (properties[i].name == propertyName)
-            return static_cast<int>(i);
-    return -1;
+    const auto it = std::ranges::lower_bound(byName_, propertyName, {}, &std::pair<std::string_view, int>::first);
+    return (it != byName_.end() && it->first == propertyName) ? it->second : -1;
 }
 
 int ClassInfo::indexOfRow(PropertyId row) const {

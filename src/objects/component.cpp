@@ -32,13 +32,7 @@ PropertyValue normalised(PropertyType type, PropertyValue value) {
 } // namespace
 
 Component::Component(const ClassInfo& info) : info_(&info), className_(info.className) {
-    values_.reserve(info.properties.size());
-    for (std::size_t i = 0; i < info.properties.size(); ++i) {
-        PropertyValue v = DefaultValueOf(info.properties[i]);
-        if (auto* text = std::get_if<std::string>(&v))
-            *text = info.defaultTexts[i];
-        values_.push_back(std::move(v));
-    }
+    values_ = info.defaults;
     stored_.original.resize(values_.size());
 }
 
@@ -217,10 +211,7 @@ bool Component::IsStored(std::size_t index) const {
                 return false;
     if (d.storage == Storage::Always || stored_.original[index].has_value())
         return true;
-    PropertyValue def = DefaultValueOf(d);
-    if (auto* text = std::get_if<std::string>(&def))
-        *text = info_->defaultTexts[index];
-    return values_[index] != normalised(d.type, def);
+    return values_[index] != info_->defaults[index];
 }
 
 } // namespace hanu::objects

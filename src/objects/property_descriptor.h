@@ -107,7 +107,7 @@ struct PropertyDescriptor {
 //   StringList                                    std::vector<std::string>
 using PropertyValue = std::variant<std::int64_t, bool, std::string, std::vector<std::string>>;
 
-// The value a descriptor gives a new object.
+// The value a descriptor gives a new object (texts converted to CP949).
 PropertyValue DefaultValueOf(const PropertyDescriptor& descriptor);
 // Whether a value has the alternative the descriptor's type needs.
 bool ValueFitsType(PropertyType type, const PropertyValue& value);
@@ -118,12 +118,18 @@ struct ClassInfo {
     ObjectKind kind = kind::NoObject;
     bool isControl = false;   // has a parent and bounds (Left, Top, Width, Height)
     std::vector<PropertyDescriptor> properties; // stream order
-    std::vector<std::string> defaultTexts;      // CP949 defaults, parallel to properties
+    std::vector<PropertyValue> defaults;        // the default values (texts in CP949), parallel to properties
 
     // Index of the property of that exact name, or -1.
     int indexOf(std::string_view propertyName) const;
     // Index of the first property shown in that editor row, or -1.
     int indexOfRow(PropertyId row) const;
+
+    // Builds the defaults and the name index; called once the properties are complete.
+    void finish();
+
+private:
+    std::vector<std::pair<std::string_view, int>> byName_; // sorted by name
 };
 
 // The class of that name (compared ignoring Latin case), or null for a class the model
