@@ -205,6 +205,10 @@ bool Component::IsStored(std::size_t index) const {
     const PropertyDescriptor& d = info_->properties[index];
     if (d.storage == Storage::Never)
         return false;
+    // A value stored under this name that the model could not take is written instead.
+    for (const auto& f : stored_.foreign)
+        if (f.property.name == d.name)
+            return false;
     if (const std::string_view flag = parentFlagName(d.inherited); !flag.empty())
         if (const int flagIndex = info_->indexOf(flag); flagIndex >= 0)
             if (std::get<bool>(values_[static_cast<std::size_t>(flagIndex)]))

@@ -181,6 +181,19 @@ TEST(WindowStream, UnknownPropertiesAndClassesSurviveByteForByte) {
     EXPECT_EQ(again.findProperty("Color")->value, Value::ofIdent("clRed"));
 }
 
+TEST(WindowStream, AValueTheModelCannotTakeIsWrittenOnceAsStored) {
+    auto window = NewWindow("QVForm1", "W");
+    stream::ObjectNode root = ComponentToNode(*window);
+    root.findProperty("Font.Color")->value = stream::Value::ofIdent("clNoSuchColour");
+    const std::string bytes = stream::WriteComponentStream(root);
+    const auto loaded = WindowFromStream(bytes);
+    EXPECT_EQ(WindowToStream(*loaded), bytes);
+    // Found by fuzzing: the same with the value written back twice under one name.
+    const std::string fuzzed = test::readFileBytes(test::sourcePath("tests/fixtures/objects/undecodable_known_value.bin"));
+    const std::string once = WindowToStream(*WindowFromStream(fuzzed));
+    EXPECT_EQ(WindowToStream(*WindowFromStream(once)), once);
+}
+
 TEST(WindowStream, MinimalReferenceStreamIsKept) {
     const std::string bytes = test::readFileBytes(test::testdataPath("stream/minimal.bin"));
     const auto root = WindowFromStream(bytes);
