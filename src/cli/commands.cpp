@@ -10,6 +10,7 @@ int runLzh(const Words& words);
 int runWindow(const Words& words);
 int runCheckText(const Words& words);
 int runNormalise(const Words& words);
+int runProject(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -24,6 +25,9 @@ const std::vector<Command>& commands() {
                        "                                               checks one command text as an event text",
          runCheckText},
         {"normalise", "normalise FILE                               prints the normalised text", runNormalise},
+        {"project", "project new DIR NAME                         creates an empty project with one window 창0, saved\n"
+                    "  hanuc project show FILE.qvp                      prints a project's init commands, name, windows and manual windows",
+         runProject},
     };
     return table;
 }
