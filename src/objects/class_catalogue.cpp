@@ -54,6 +54,10 @@ constexpr D Always(D d) {
     d.storage = Storage::Always;
     return d;
 }
+constexpr D Trimmed(D d) {
+    d.trimmed = true;
+    return d;
+}
 constexpr D Inherited(D d, InheritedFrom from) {
     d.inherited = from;
     return d;
@@ -172,7 +176,7 @@ constexpr D kFormAfterFont[] = {
 constexpr D kFormDefined[] = {Always(Int("PixelsPerInch", 96)), Always(Int("TextHeight", 13))};
 
 constexpr D kFuncProc[] = {
-    kPanelCaption, kPopMenu[0], Str("DLLName", 154), Always(Bool("DLLUsed", false, 155)),
+    kPanelCaption, kPopMenu[0], Trimmed(Str("DLLName", 154)), Always(Bool("DLLUsed", false, 155)),
     Enum("CallConvtn", Domain::CallConvention, 0),
     Str("Fun0Head"), Str("Fun1Head"), Str("Fun2Head"), Str("Fun3Head"), Str("Fun4Head"),
     Str("Fun5Head"), Str("Fun6Head"), Str("Fun7Head"), Str("Fun8Head"), Str("Fun9Head"),
@@ -333,7 +337,7 @@ constexpr D kSplitter[] = {
 constexpr D kTimer[] = {kPanelCaption, kPopMenu[0], Bool("TmEnabled", true, 40), Int("TmInterval", 1000, 63)};
 
 constexpr D kMediaPlayer[] = {
-    kAlign, kCaption, Color("Color", color::Black, property::Color), kCursor, kHint, kParentShowHint, kShowHint,
+    kAlign, Enum("BevelOuter", Domain::PanelBevel, 2), kCaption, Color("Color", color::Black, property::Color), kCursor, kHint, kParentShowHint, kShowHint,
     kVisible, kPopMenu[0], Bool("ParentColor", false, 120),
     // Own properties.
     Bool("AutoRewind", true, 11), Bool("Shareable", false), Enum("DeviceType", Domain::DeviceType, 0, 32),

@@ -29,6 +29,18 @@ PropertyValue normalised(PropertyType type, PropertyValue value) {
     return value;
 }
 
+// Blanks and control characters (bytes up to 0x20) at both ends removed.
+std::string trimmedText(const std::string& text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
 } // namespace
 
 Component::Component(const ClassInfo& info) : info_(&info), className_(info.className) {
@@ -178,6 +190,9 @@ void Component::SetValueAt(std::size_t index, PropertyValue value) {
     const PropertyDescriptor& d = info_->properties[index];
     if (!ValueFitsType(d.type, value))
         throw std::invalid_argument("wrong value type for property " + std::string(d.name));
+    if (d.trimmed)
+        if (auto* text = std::get_if<std::string>(&value))
+            *text = trimmedText(*text);
     values_[index] = normalised(d.type, std::move(value));
     stored_.original[index].reset();
     // A value set by the model replaces whatever another writer stored under that name.

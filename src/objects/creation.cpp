@@ -20,6 +20,10 @@ constexpr int kSplitterHeight = 100;
 constexpr std::int64_t kBorderSingle = 1;
 constexpr std::int64_t kBevelRaised = 2;
 constexpr std::int64_t kMultiBtnStyleIE4 = 4;
+constexpr std::int64_t kBevelNone = 0;
+constexpr std::string_view kKoreanFont = "돋움";
+// The pixel height of a 12-point font on the 96-dpi screen windows are designed on.
+constexpr std::int64_t kTwelvePointHeight = -16;
 
 // Indexed by kind; kinds 0, 2 and 36 are not created here.
 constexpr CreationDefaults kDefaults[kKindCount] = {
@@ -67,8 +71,13 @@ bool isCreatable(ObjectKind k) { return isValidKind(k) && !kDefaults[k].scriptNa
 int intOf(const Component& c, std::string_view name) { return static_cast<int>(c.GetInteger(name)); }
 
 // The settings of a new object beyond its bounds and names.
-void applyCreationSettings(Component& object, ObjectKind k, const Component& window) {
+void applyCreationSettings(Component& object, ObjectKind k, const Component& window, bool koreanFontInstalled) {
     const std::string name = object.QVName();
+    if (koreanFontInstalled && (k == kind::MultiLabel || k == kind::MultiBtn || k == kind::Label)) {
+        object.Set("Font.Name", codepage::utf8ToCp949(kKoreanFont));
+        if (k != kind::MultiLabel)
+            object.Set("Font.Height", kTwelvePointHeight);
+    }
     switch (k) {
     case kind::Function: object.Set("DLLUsed", true); break;
     case kind::MultiLabel: object.Set("Items.Strings", std::vector<std::string>{name}); break;
@@ -99,6 +108,7 @@ void applyCreationSettings(Component& object, ObjectKind k, const Component& win
         if (window.HasProperty("BorderStyle"))
             object.Set("QVBorderStylePrev", window.GetInteger("BorderStyle"));
         break;
+    case kind::MediaPlayer: object.Set("BevelOuter", kBevelNone); break;
     case kind::AniGif: object.Set("Animated", true); break;
     case kind::FileVw: object.Set("ColumnClick", false); break;
     default: break;
@@ -135,7 +145,7 @@ std::unique_ptr<Component> NewWindow(std::string_view componentName, std::string
     return window;
 }
 
-Component& CreateObject(ObjectKind k, Component& target, Rect rect) {
+Component& CreateObject(ObjectKind k, Component& target, Rect rect, bool koreanFontInstalled) {
     const CreationDefaults defaults = CreationDefaultsOf(k);
     Component& window = target.window();
     if (window.kind() != kind::Form)
@@ -171,7 +181,7 @@ Component& CreateObject(ObjectKind k, Component& target, Rect rect) {
         setBounds(object, rect.left, rect.top, width, height);
         window.Adopt(std::move(created), *container);
     }
-    applyCreationSettings(object, k, window);
+    applyCreationSettings(object, k, window, koreanFontInstalled);
     return object;
 }
 

@@ -45,6 +45,10 @@ std::unique_ptr<Component> NewWindow(std::string_view componentName, std::string
 // default size at its origin; non-visual objects are 32 × 32 on the window, their origin
 // moved by the container's position when the container is not the window. The object is
 // owned by the window and gets unique script and component names and its other settings.
-Component& CreateObject(ObjectKind kind, Component& target, Rect rect);
+//
+// `koreanFontInstalled` tells whether the font "돋움" is installed: the multi-label, the
+// multi-button and the label then take it (the last two at 12 points); otherwise they keep
+// their class's font.
+Component& CreateObject(ObjectKind kind, Component& target, Rect rect, bool koreanFontInstalled = false);
 
 } // namespace hanu::objects

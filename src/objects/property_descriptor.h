@@ -98,6 +98,7 @@ struct PropertyDescriptor {
     Storage storage = Storage::WhenNotDefault;
     InheritedFrom inherited = InheritedFrom::None;
     PropertyId row = kNoRow; // the object editor row that shows it (the first dotted part of a nested value)
+    bool trimmed = false;    // assigning a text removes blanks and control characters at both ends
 };
 
 // A property value of the model.

@@ -205,11 +205,31 @@ TEST_F(WindowTest, CreationSizesAndContainers) {
 
     Component& function = create(kind::Function, *window);
     EXPECT_TRUE(function.GetBoolean("DLLUsed"));
+    function.Set("DLLName", std::string(" \tuser32.dll  "));
+    EXPECT_EQ(function.GetText("DLLName"), "user32.dll");
     EXPECT_EQ(function.GetText("Caption"), "");
     EXPECT_EQ(create(kind::MultiBtn, *window).GetInteger("Style"), 4);
     EXPECT_EQ(create(kind::Memo, *window).GetLines("Lines.Strings"), std::vector<std::string>{cp949("메모0")});
+    Component& player = create(kind::MediaPlayer, *window);
+    EXPECT_EQ(player.GetInteger("BevelOuter"), 0);
+    EXPECT_EQ(player.GetInteger("Color"), 0);
     EXPECT_THROW(create(kind::MenuItem, *window), std::invalid_argument);
     EXPECT_THROW(create(kind::NoObject, *window), std::invalid_argument);
+}
+
+TEST_F(WindowTest, KoreanFontWhenInstalled) {
+    Component& label = CreateObject(kind::Label, *window, {0, 0, 0, 0}, true);
+    EXPECT_EQ(label.GetText("Font.Name"), cp949("돋움"));
+    EXPECT_EQ(label.GetInteger("Font.Height"), -16);
+    EXPECT_FALSE(label.GetBoolean("ParentFont"));
+    Component& multiLabel = CreateObject(kind::MultiLabel, *window, {0, 0, 0, 0}, true);
+    EXPECT_EQ(multiLabel.GetText("Font.Name"), cp949("돋움"));
+    EXPECT_EQ(multiLabel.GetInteger("Font.Height"), -21); // its class's 16 points
+    Component& plain = CreateObject(kind::Label, *window, {0, 0, 0, 0}, false);
+    EXPECT_EQ(plain.GetText("Font.Name"), "MS Sans Serif");
+    EXPECT_TRUE(plain.GetBoolean("ParentFont"));
+    Component& edit = CreateObject(kind::Edit, *window, {0, 0, 0, 0}, true);
+    EXPECT_TRUE(edit.GetBoolean("ParentFont"));
 }
 
 TEST_F(WindowTest, DefaultSizesOfEveryKind) {
