@@ -15,17 +15,32 @@ namespace {
 
 using namespace hanu::build;
 
-// The image is mapped from a file, so every input is written to the same temporary file.
+// The image is mapped from a file, so every input is written to the same temporary file,
+// in memory when the system offers it (the fuzzer then waits on no disk).
+class ImageFile {
+public:
+    ImageFile() {
+        for (const char* folder : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(folder) + "/hanu-fuzz-exe-XXXXXX";
+            const int file = mkstemp(pattern.data());
+            if (file >= 0) {
+                close(file);
+                path_ = pattern;
+                return;
+            }
+        }
+        std::abort();
+    }
+    ~ImageFile() { unlink(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 const std::string& ImagePath() {
-    static const std::string path = [] {
-        std::string pattern = "/tmp/hanu-fuzz-exe-XXXXXX";
-        const int file = mkstemp(pattern.data());
-        if (file < 0)
-            std::abort();
-        close(file);
-        return pattern;
-    }();
-    return path;
+    static const ImageFile file;
+    return file.path();
 }
 
 constexpr int kMaxDepth = 4;
