@@ -223,8 +223,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const auto rate = run.counters.find("bytes_per_second");
-            if (rate != run.counters.end() && !run.error_occurred)
-                throughput[run.benchmark_name()] = rate->second.value / kMegabyte;
+            if (rate != run.counters.end() && !run.error_occurred) {
+                const std::string name = run.benchmark_name();
+                throughput[name.substr(0, name.find('/'))] = rate->second.value / kMegabyte;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -235,7 +237,7 @@ void PrintRatio(const SummaryReporter& reporter, const char* what, const std::st
     const auto a = reporter.throughput.find(ours), b = reporter.throughput.find(plain);
     if (a == reporter.throughput.end() || b == reporter.throughput.end())
         return;
-    std::printf("%-12s %8.1f MB/s   plain LZHUF %8.1f MB/s   ratio %.2f\n", what, a->second, b->second, a->second / b->second);
+    std::printf("%-26s %8.1f MB/s   plain LZHUF %6.1f MB/s   ratio %.2f\n", what, a->second, b->second, a->second / b->second);
 }
 
 } // namespace

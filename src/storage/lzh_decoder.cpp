@@ -27,6 +27,7 @@ static_assert(kMostBytesPerBit == 6);
 // its code read through an 8-bit peek.
 constexpr int kLeastBits = 22 + 1 + 14;
 constexpr std::size_t kMostPaddingBytes = sizeof(std::uint64_t); // beyond: bits surely ran out
+constexpr std::size_t kCopyChunk = 8; // matches are copied 8 bytes at a time when they can be
 constexpr int kRingZeroTail = kLongestMatch; // ring positions 4036 … 4095 start as zeros
 
 std::uint64_t LoadBigEndian(const std::uint8_t* p) {
@@ -95,7 +96,7 @@ private:
 std::string Decode(std::string_view bits, std::size_t length) {
     // The output follows a copy of the initial ring, so that a match always finds its bytes
     // 1 … 4096 places back: ring positions 4036 … 4095 (zeros), then 0 … 4035 (spaces).
-    std::string out(kRingSize + length, '\0');
+    std::string out(kRingSize + length + kCopyChunk, '\0');
     std::memset(out.data() + kRingZeroTail, kInitialFill, kStartPosition);
     char* const base = out.data();
     std::size_t w = kRingSize;
@@ -119,8 +120,11 @@ std::string Decode(std::string_view bits, std::size_t length) {
         // A match that runs past the stated length is cut there.
         const std::size_t count = std::min<std::size_t>(symbol - kMatchSymbolBase, end - w);
         const char* from = base + w - distance;
-        if (distance >= count) {
-            std::memcpy(base + w, from, count);
+        if (distance >= kCopyChunk) {
+            // Whole chunks, the last one running into the slack: a chunk never reads bytes
+            // that this copy has still to write.
+            for (std::size_t i = 0; i < count; i += kCopyChunk)
+                std::memcpy(base + w + i, from + i, kCopyChunk);
         } else {
             for (std::size_t i = 0; i < count; ++i)
                 base[w + i] = from[i];
@@ -128,6 +132,7 @@ std::string Decode(std::string_view bits, std::size_t length) {
         w += count;
     }
     reader.CheckWithinData();
+    out.resize(end);
     out.erase(0, kRingSize);
     return out;
 }

@@ -11,13 +11,13 @@ template <TreeUse kUse>
 AdaptiveHuffman<kUse>::AdaptiveHuffman() {
     for (int i = 0; i < kSymbolCount; ++i) {
         freq_[i] = 1;
-        son_[i] = static_cast<std::int16_t>(i + kTableSize);
-        prnt_[i + kTableSize] = static_cast<std::int16_t>(i);
+        son_[i] = i + kTableSize;
+        prnt_[i + kTableSize] = i;
     }
     for (int i = 0, j = kSymbolCount; j <= kRoot; i += 2, ++j) {
-        freq_[j] = static_cast<std::uint16_t>(freq_[i] + freq_[i + 1]);
-        son_[j] = static_cast<std::int16_t>(i);
-        prnt_[i] = prnt_[i + 1] = static_cast<std::int16_t>(j);
+        freq_[j] = freq_[i] + freq_[i + 1];
+        son_[j] = i;
+        prnt_[i] = prnt_[i + 1] = j;
     }
     std::fill(freq_.begin() + kTableSize, freq_.end(), kGuardFrequency);
     prnt_[kRoot] = 0;
@@ -39,7 +39,7 @@ void AdaptiveHuffman<kUse>::Rebuild() {
     int leaves = 0;
     for (int i = 0; i < kTableSize; ++i) {
         if (son_[i] >= kTableSize) {
-            freq_[leaves] = static_cast<std::uint16_t>((freq_[i] + 1) / 2);
+            freq_[leaves] = (freq_[i] + 1) / 2;
             son_[leaves] = son_[i];
             ++leaves;
         }
@@ -47,7 +47,7 @@ void AdaptiveHuffman<kUse>::Rebuild() {
     // Join pairs from the bottom; each new node goes in after the last node not above it,
     // the entries behind it moving up whole.
     for (int i = 0, j = kSymbolCount; j < kTableSize; i += 2, ++j) {
-        const auto f = static_cast<std::uint16_t>(freq_[i] + freq_[i + 1]);
+        const auto f = freq_[i] + freq_[i + 1];
         int k = j - 1;
         while (f < freq_[k])
             --k;
@@ -55,14 +55,14 @@ void AdaptiveHuffman<kUse>::Rebuild() {
         std::copy_backward(freq_.begin() + k, freq_.begin() + j, freq_.begin() + j + 1);
         freq_[k] = f;
         std::copy_backward(son_.begin() + k, son_.begin() + j, son_.begin() + j + 1);
-        son_[k] = static_cast<std::int16_t>(i);
+        son_[k] = i;
     }
     for (int i = 0; i < kTableSize; ++i) {
         const int k = son_[i];
         if (k >= kTableSize)
-            prnt_[k] = static_cast<std::int16_t>(i);
+            prnt_[k] = i;
         else
-            prnt_[k] = prnt_[k + 1] = static_cast<std::int16_t>(i);
+            prnt_[k] = prnt_[k + 1] = i;
     }
     RefreshAllSteps();
 }

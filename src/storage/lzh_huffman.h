@@ -82,15 +82,15 @@ private:
         const unsigned k = freq_[c];
         const int l = FirstAtLeast(c + 2, k) - 1;
         freq_[c] = freq_[l];
-        freq_[l] = static_cast<std::uint16_t>(k);
+        freq_[l] = k;
         const int i = son_[c];
         const int j = son_[l];
-        son_[l] = static_cast<std::int16_t>(i);
-        son_[c] = static_cast<std::int16_t>(j);
+        son_[l] = i;
+        son_[c] = j;
         // A leaf has one entry, an inner node two children (written twice for a leaf, which
         // spares a branch the processor cannot foresee).
-        prnt_[i] = prnt_[i + (i < kTableSize)] = static_cast<std::int16_t>(l);
-        prnt_[j] = prnt_[j + (j < kTableSize)] = static_cast<std::int16_t>(c);
+        prnt_[i] = prnt_[i + (i < kTableSize)] = l;
+        prnt_[j] = prnt_[j + (j < kTableSize)] = c;
         if constexpr (kUse == TreeUse::Decoding) {
             RefreshStepsAround(c);
             RefreshStepsAround(l);
@@ -156,11 +156,12 @@ private:
     void RefreshAllSteps();
     void Rebuild();
 
-    std::array<std::uint16_t, kTableSize + kWindow> freq_{};    // guards after the root
-    std::array<std::int16_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes are never used
-    std::array<std::int16_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
-    // By a node's first child c and the next two bits: the node's grandchild's son, or the
-    // leaf reached (with kAfterOneBit when after one bit). Only the decoder keeps it.
+    std::array<std::uint32_t, kTableSize + kWindow> freq_{};    // guards after the root
+    std::array<std::int32_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes: read, never used, by RefreshSteps
+    std::array<std::int32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
+    // At 4c + two bits b0 b1, for a node whose children are c and c + 1: where two branches
+    // lead, as the son of node son_[c + b0] + b1, or the leaf reached (with kAfterOneBit
+    // when it is reached after one bit). Only the decoder keeps it.
     std::array<std::uint16_t, kUse == TreeUse::Decoding ? 4 * kTableSize : 0> steps_{};
 };
 
