@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 namespace hanu::cli {
 namespace {
