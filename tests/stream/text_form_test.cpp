@@ -7,8 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace hanu::stream {
 namespace {
+
+// A test name from a description: letters and digits kept, the rest "_", the index added.
+std::string testName(std::string_view description, std::size_t index) {
+    std::string name;
+    for (char c : description)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + "_" + std::to_string(index);
+}
 
 std::string textRoundTrip(const std::string& bytes) {
     return WriteComponentStream(ReadComponentText(WriteComponentText(ReadComponentStream(bytes))));
@@ -92,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{"WideOdd", "WideOdd = WideString('😀 x'#55296#1#0)"},
                     Shown{"Utf8Odd", "Utf8Odd = Utf8String(#195'( '#1)"}, Shown{"end", "'end' = 1"},
                     Shown{"한글이름", "한글이름 = 4"}, Shown{"Odd Name", "'Odd Name' = 5"},
-                    Shown{"Flags", "Flags = 6"}, Shown{"Int16", "Int16 = Int16"}));
+                    Shown{"Flags", "Flags = 6"}, Shown{"Int16", "Int16 = Int16"}),
+    [](const testing::TestParamInfo<Shown>& info) { return testName(info.param.property, info.index); });
 
 TEST(TextForm, ObjectHeaders) {
     const std::string text = WriteComponentText(samples::everything());
@@ -187,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "properties must come before the child objects"},
                     BadText{"text after root", "object A: T\nend\nobject B: T\nend", "text follows the end"},
                     BadText{"flags disagree", "object A: T Flags(2)\nend", "disagree"},
-                    BadText{"stray character", "object A: T\n  X = ?\nend", "unexpected character"}));
+                    BadText{"stray character", "object A: T\n  X = ?\nend", "unexpected character"}),
+    [](const testing::TestParamInfo<BadText>& info) { return testName(info.param.what, info.index); });
 
 // The deepest nesting the binary reader accepts also survives the text form.
 TEST(TextForm, DeepestAcceptedNestingComesBackByteIdentical) {
