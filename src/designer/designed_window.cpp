@@ -1,0 +1,218 @@
+#include "designer/designed_window.h"
+
+#include "designer/object_views.h"
+#include "designer/qt_text.h"
+#include "project/environment_messages.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace hanu::designer {
+namespace {
+
+using objects::Component;
+namespace kind = objects::kind;
+
+// A window that has never been given a size (a new window before the project sizes it).
+constexpr int kFallbackClientWidth = 400;
+constexpr int kFallbackClientHeight = 300;
+
+int intOf(const Component& c, std::string_view name) {
+    return c.HasProperty(name) ? static_cast<int>(c.GetInteger(name)) : 0;
+}
+
+QString FromCp949Caption(const Component* c) {
+    return c->HasProperty("Caption") ? gui::FromCp949(c->GetText("Caption")) : QString();
+}
+
+void setInt(Component& c, std::string_view name, int value) {
+    if (c.HasProperty(name))
+        c.Set(name, std::int64_t{value});
+}
+
+} // namespace
+
+DesignedWindow::DesignedWindow(Component& window, project::EnvironmentBus& bus, QWidget* surface)
+    : QWidget(surface, Qt::Window), window_(window), bus_(bus) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setAutoFillBackground(true);
+    layout->addWidget(client_);
+    SetComponentOfView(*client_, &window_);
+    SetComponentOfView(*this, &window_);
+    setFocusPolicy(Qt::StrongFocus);
+    Rebuild();
+}
+
+QWidget* DesignedWindow::ViewOf(const Component* object) const {
+    if (object == &window_)
+        return client_;
+    const auto it = views_.find(object);
+    return it == views_.end() ? nullptr : it->second;
+}
+
+void DesignedWindow::buildViews(Component& parent, QWidget* parentView) {
+    for (Component* child : parent.children()) {
+        QWidget* view = CreateObjectView(*child, parentView);
+        if (!view)
+            continue;
+        views_[child] = view;
+        buildViews(*child, view);
+    }
+    // Non-visual objects sit on top of everything else on the window.
+    if (&parent == &window_)
+        for (const auto& [object, view] : views_)
+            if (objects::isNonVisualKind(object->kind()))
+                view->raise();
+}
+
+void DesignedWindow::AddObjectView(Component& object) {
+    Component* parent = object.parent();
+    QWidget* parentView = parent ? ViewOf(parent) : nullptr;
+    if (!parentView)
+        return;
+    QWidget* view = CreateObjectView(object, parentView);
+    if (!view)
+        return;
+    views_[&object] = view;
+    buildViews(object, view);
+    if (objects::isNonVisualKind(object.kind()))
+        view->raise();
+}
+
+void DesignedWindow::RemoveObjectView(const Component& object) {
+    for (Component* child : object.children())
+        RemoveObjectView(*child);
+    if (const auto it = views_.find(&object); it != views_.end()) {
+        delete it->second;
+        views_.erase(it);
+    }
+}
+
+void DesignedWindow::Rebuild() {
+    for (QWidget* child : client_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+    views_.clear();
+    buildViews(window_, client_);
+    SyncAll();
+}
+
+void DesignedWindow::syncOwnBounds() {
+    applyingModel_ = true;
+    int clientWidth = intOf(window_, "ClientWidth");
+    int clientHeight = intOf(window_, "ClientHeight");
+    if (clientWidth <= 0 || clientHeight <= 0) {
+        clientWidth = intOf(window_, "Width") > 0 ? intOf(window_, "Width") : kFallbackClientWidth;
+        clientHeight = intOf(window_, "Height") > 0 ? intOf(window_, "Height") : kFallbackClientHeight;
+    }
+    const int menuHeight = menuBar_->isVisible() || !menuBar_->actions().isEmpty() ? menuBar_->sizeHint().height() : 0;
+    resize(clientWidth, clientHeight + menuHeight);
+    move(intOf(window_, "Left"), intOf(window_, "Top"));
+    applyingModel_ = false;
+}
+
+void DesignedWindow::syncMenu() {
+    menuBar_->clear();
+    // The window's main menu is an owned component of the menu class; its items are its children.
+    for (const auto& owned : window_.components()) {
+        if (owned->kind() == kind::MenuItem || owned->classInfo() == nullptr ||
+            owned->className() != objects::MainMenuClass().className)
+            continue;
+        for (Component* item : owned->children()) {
+            const QString caption = FromCp949Caption(item);
+            if (item->children().empty()) {
+                menuBar_->addAction(caption);
+                continue;
+            }
+            QMenu* menu = menuBar_->addMenu(caption);
+            for (Component* sub : item->children())
+                menu->addAction(FromCp949Caption(sub));
+        }
+    }
+    menuBar_->setVisible(!menuBar_->actions().isEmpty());
+}
+
+void DesignedWindow::SyncAll() {
+    setWindowTitle(gui::FromCp949(window_.HasProperty("Caption") ? window_.GetText("Caption") : std::string()));
+    if (window_.HasProperty("Color")) {
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, ColorOfValue(window_.GetInteger("Color")));
+        client_->setPalette(palette);
+    }
+    syncMenu();
+    syncOwnBounds();
+    for (const auto& [object, view] : views_)
+        SyncObjectView(*view, *object);
+    for (const auto& [object, view] : views_)
+        if (objects::isNonVisualKind(object->kind()))
+            view->raise();
+}
+
+void DesignedWindow::SyncObject(const Component& object) {
+    if (&object == &window_) {
+        SyncAll();
+        return;
+    }
+    if (QWidget* view = ViewOf(&object))
+        SyncObjectView(*view, object);
+}
+
+bool DesignedWindow::takeBoundsFromScreen() {
+    if (applyingModel_ || !isVisible())
+        return false;
+    const QRect frame = frameGeometry();
+    const int menuHeight = menuBar_->isVisible() ? menuBar_->height() : 0;
+    const int clientWidth = client_->width() > 0 ? client_->width() : width();
+    const int clientHeight = height() - menuHeight;
+    const bool moved = frame.left() != intOf(window_, "Left") || frame.top() != intOf(window_, "Top");
+    const bool sized = clientWidth != intOf(window_, "ClientWidth") || clientHeight != intOf(window_, "ClientHeight");
+    if (!moved && !sized)
+        return false;
+    setInt(window_, "Left", frame.left());
+    setInt(window_, "Top", frame.top());
+    setInt(window_, "Width", frame.width());
+    setInt(window_, "Height", frame.height());
+    setInt(window_, "ClientWidth", width());
+    setInt(window_, "ClientHeight", clientHeight);
+    bus_.Post(project::UM_PROJECT_CHANGED);
+    if (sized && sizedByUser_)
+        sizedByUser_();
+    return true;
+}
+
+void DesignedWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
+    bus_.Post(project::UM_SHOW_IN_EDITOR, &window_);
+}
+
+void DesignedWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    takeBoundsFromScreen();
+}
+
+void DesignedWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    takeBoundsFromScreen();
+}
+
+void DesignedWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        emit activated(this);
+}
+
+void DesignedWindow::keyPressEvent(QKeyEvent* event) {
+    // A designed window never acts on keys; the designer has already seen them.
+    event->accept();
+}
+
+} // namespace hanu::designer

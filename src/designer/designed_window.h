@@ -1,0 +1,70 @@
+// The view of a designed window (`TQVForm`): a floating window whose client area holds the
+// views of its objects. It keeps the views in step with the model window, never stores what
+// the files need, and behaves as a design-time window: it swallows keys, closing it only
+// hides it and tells the environment, and moving or sizing it by hand counts as a change.
+#pragma once
+
+#include "objects/component.h"
+#include "project/environment_bus.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <unordered_map>
+
+class QMenuBar;
+
+namespace hanu::designer {
+
+class DesignedWindow : public QWidget {
+    Q_OBJECT
+public:
+    DesignedWindow(objects::Component& window, project::EnvironmentBus& bus, QWidget* surface);
+
+    objects::Component& model() const { return window_; }
+    // The widget whose coordinates are the window's client coordinates.
+    QWidget* clientArea() const { return client_; }
+
+    // The view of an object of this window (the client area for the window), or null.
+    QWidget* ViewOf(const objects::Component* object) const;
+    // Gives a newly created (or pasted) object and everything parented to it a view.
+    void AddObjectView(objects::Component& object);
+    // Drops the views of an object (and its children) before the model frees it.
+    void RemoveObjectView(const objects::Component& object);
+    // Drops every view and builds them again from the model (after a load or a big change).
+    void Rebuild();
+    // Brings the window's own bounds, caption and menu and every view in step with the model.
+    void SyncAll();
+    // Brings one object's view in step with the model.
+    void SyncObject(const objects::Component& object);
+
+    // Called when the user sized the window by hand (the designer clears the selection).
+    void setSizedByUser(std::function<void()> handler) { sizedByUser_ = std::move(handler); }
+
+signals:
+    void activated(hanu::designer::DesignedWindow* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildViews(objects::Component& parent, QWidget* parentView);
+    void syncMenu();
+    void syncOwnBounds();
+    // Writes the window's bounds back to the model when the user moved or sized it.
+    bool takeBoundsFromScreen();
+
+    objects::Component& window_;
+    project::EnvironmentBus& bus_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::unordered_map<const objects::Component*, QWidget*> views_;
+    std::function<void()> sizedByUser_;
+    bool applyingModel_ = false;
+};
+
+} // namespace hanu::designer

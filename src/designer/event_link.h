@@ -1,0 +1,63 @@
+// TQVEventLink: the one object through which mouse input on designed windows reaches the
+// designer. A left press selects (no palette tool) or starts the rubber band (a tool is
+// chosen); releasing the button creates the object for the band's rectangle.
+#pragma once
+
+#include "designer/designer_host.h"
+#include "objects/component.h"
+#include "project/environment_bus.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+class QRubberBand;
+class QWidget;
+
+namespace hanu::designer {
+
+class DesignedWindow;
+
+class TQVEventLink {
+public:
+    TQVEventLink(project::EnvironmentBus& bus, DesignerHost& host);
+    ~TQVEventLink();
+    TQVEventLink(const TQVEventLink&) = delete;
+    TQVEventLink& operator=(const TQVEventLink&) = delete;
+
+    void setPalette(PaletteLink* palette) { palette_ = palette; }
+    // When set, every handler does nothing and objects behave as in the finished program.
+    void setDesignerDisabled(bool disabled) { designerDisabled_ = disabled; }
+
+    // A left press on `control` (the view `controlView` of a designed window `window`), at a
+    // point in screen coordinates.
+    void LeftButtonDown(DesignedWindow& window, objects::Component& control, QWidget& controlView, QPoint global);
+    void MouseMove(QPoint global);
+    void LeftButtonUp(QPoint global);
+
+    // Whether a press has started the rubber band and the button is still down.
+    bool dragging() const { return dragging_; }
+    // The object created by the last release (null when none).
+    objects::Component* lastCreated() const { return lastCreated_; }
+
+private:
+    QRect bandRect() const;
+    QPoint clampToClient(QPoint global) const;
+
+    project::EnvironmentBus& bus_;
+    DesignerHost& host_;
+    PaletteLink* palette_ = nullptr;
+    bool designerDisabled_ = false;
+
+    QPoint start_{-1, -1}; // screen; x = -1: no rubber band running
+    QPoint corner_;
+    bool dragging_ = false;
+    objects::Component* target_ = nullptr;
+    QPointer<QWidget> targetView_;
+    QPointer<DesignedWindow> window_;
+    QRubberBand* band_ = nullptr;
+    objects::Component* lastCreated_ = nullptr;
+};
+
+} // namespace hanu::designer

@@ -1,0 +1,24 @@
+// Text at the edge between the core (CP949 byte strings) and the widgets (QString).
+#pragma once
+
+#include "platform/codepage.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace hanu::gui {
+
+// CP949 from the core → a widget's text; damaged bytes show as replacement characters.
+inline QString FromCp949(std::string_view cp949) {
+    return QString::fromStdString(codepage::cp949ToUtf8Lossy(cp949));
+}
+
+// A widget's text → CP949 for the core; characters CP949 cannot hold throw
+// codepage::ConversionError.
+inline std::string ToCp949(const QString& text) { return codepage::utf8ToCp949(text.toStdString()); }
+
+// The font the environment's own windows use for Korean text.
+inline constexpr const char* kUiFontFamily = "NanumGothic";
+
+} // namespace hanu::gui
