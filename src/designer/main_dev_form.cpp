@@ -486,6 +486,7 @@ void TMainDev_f::closeEvent(QCloseEvent* event) {
     host_.CloseProject();
     event->accept();
     QWidget::closeEvent(event);
+    emit closed();
 }
 
 } // namespace hanu::designer

@@ -70,6 +70,10 @@ public:
     // The view of the current window, or null.
     DesignedWindow* CurrentWindowView() const;
 
+signals:
+    // The surface has closed: the environment's message loop ends.
+    void closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,71 @@
+// The environment as a whole: what start-up creates, in its order, and how it ends.
+#pragma once
+
+#include "designer/designer_host.h"
+#include "project/environment_bus.h"
+#include "shell/qt_prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+
+namespace hanu::designer {
+class TMainDev_f;
+}
+
+namespace hanu::shell {
+
+class TPallet_f;
+class TErrForm;
+class CompanionLibrary;
+
+class Environment {
+public:
+    // The splash stays at least this long, counted from the start.
+    static constexpr std::chrono::milliseconds kMinimumSplash{2000};
+
+    // `environmentFolder` is EnvDir: the folder of the environment's program.
+    explicit Environment(QString environmentFolder);
+    ~Environment();
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    // Start-up up to the message loop: the companion library and its splash, the windows
+    // in their order, the command line (first argument only), then the splash closes.
+    // False when the companion library or one of its exports is missing (the box has been
+    // shown and no window exists).
+    bool Start(const QStringList& arguments);
+
+    // The message loop until the design surface closes.
+    int Exec();
+
+    project::EnvironmentBus& bus() { return bus_; }
+    QtPrompts& prompts() { return prompts_; }
+    designer::TMainDev_f& surface() { return *surface_; }
+    TPallet_f& pallet() { return *pallet_; }
+    TErrForm& errForm() { return *errForm_; }
+    const QString& environmentFolder() const { return environmentFolder_; }
+    // Whether the design surface has closed (the environment has ended).
+    bool ended() const { return ended_; }
+
+private:
+    void createWindows();
+    void handleCommandLine(const QStringList& arguments);
+    void wireSurface();
+
+    QString environmentFolder_;
+    project::EnvironmentBus bus_;
+    QtPrompts prompts_;
+    std::unique_ptr<designer::DesignerHost> host_;
+    std::unique_ptr<designer::TMainDev_f> surface_;
+    TPallet_f* pallet_ = nullptr;  // owned by the surface
+    TErrForm* errForm_ = nullptr;  // owned by the surface
+    bool ended_ = false;
+};
+
+// The program's entry: start-up, the message loop, the end.
+int RunEnvironment(int argc, char** argv);
+
+} // namespace hanu::shell

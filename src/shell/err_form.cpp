@@ -1,0 +1,56 @@
+#include "shell/err_form.h"
+
+#include "designer/qt_text.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace hanu::shell {
+namespace {
+
+constexpr double kTopShare = 0.8;
+constexpr double kHeightShare = 0.15;
+constexpr int kListFontPixels = 12;
+
+} // namespace
+
+QRect TErrForm::PlacementFor(const QRect& screen) {
+    const int top = static_cast<int>(std::lround(kTopShare * screen.height()));
+    const int height = static_cast<int>(std::lround(kHeightShare * screen.height()));
+    return {screen.left(), screen.top() + top, screen.width(), height};
+}
+
+TErrForm::TErrForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("ErrForm"));
+    setWindowTitle(QStringLiteral("오류정보"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    viewer_ = new QListWidget(this);
+    viewer_->setObjectName(QStringLiteral("ErrorViewer"));
+    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    font.setPixelSize(kListFontPixels);
+    viewer_->setFont(font);
+    layout->addWidget(viewer_);
+    setGeometry(PlacementFor(QGuiApplication::primaryScreen()->geometry()));
+}
+
+void TErrForm::ShowLines(const std::vector<std::string>& lines) {
+    viewer_->clear();
+    for (const auto& line : lines)
+        viewer_->addItem(gui::FromCp949(line));
+    if (!lines.empty())
+        viewer_->scrollToBottom();
+}
+
+QStringList TErrForm::Lines() const {
+    QStringList lines;
+    for (int i = 0; i < viewer_->count(); ++i)
+        lines << viewer_->item(i)->text();
+    return lines;
+}
+
+} // namespace hanu::shell

@@ -1,0 +1,32 @@
+// TErrForm: the error window. An always-on-top list at the bottom of the screen that shows
+// the lines of the checker's error list.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QListWidget;
+
+namespace hanu::shell {
+
+class TErrForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TErrForm(QWidget* owner);
+
+    // Placement at creation: left 0, top 0.8 × screen height, height 0.15 × screen height
+    // (rounded), the screen's width.
+    static QRect PlacementFor(const QRect& screen);
+
+    // Shows these lines (CP949) in `ErrorViewer`.
+    void ShowLines(const std::vector<std::string>& lines);
+    QListWidget& ErrorViewer() const { return *viewer_; }
+    QStringList Lines() const;
+
+private:
+    QListWidget* viewer_ = nullptr;
+};
+
+} // namespace hanu::shell

@@ -1,0 +1,34 @@
+// The prompts of the core shown with Qt dialogs: message boxes with the given caption, text,
+// buttons and icon, the open and save dialogs, and the hourglass cursor.
+#pragma once
+
+#include "project/prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace hanu::shell {
+
+class QtPrompts : public project::Prompts {
+public:
+    // `owner` is the window the boxes are shown over (the application's window); may be null.
+    explicit QtPrompts(QWidget* owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    project::PromptAnswer Ask(const std::string& text, const std::string& caption, project::PromptButtons buttons,
+                              project::PromptIcon icon) override;
+    std::optional<std::string> ChooseFile(const project::FileDialogRequest& request) override;
+    void SetBusy(bool busy) override;
+
+private:
+    QWidget* owner_;
+    int busyDepth_ = 0;
+};
+
+// "desc|pattern|desc|pattern…" (patterns separated by ';') → Qt's name filters
+// ("desc (pattern pattern)"). An odd last part is taken as a description without pattern.
+QStringList TranslateFilter(const QString& filter);
+
+} // namespace hanu::shell
