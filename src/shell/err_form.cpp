@@ -1,6 +1,7 @@
 #include "shell/err_form.h"
 
 #include "designer/qt_text.h"
+#include "script/errors.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
@@ -36,6 +37,30 @@ TErrForm::TErrForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOn
     viewer_->setFont(font);
     layout->addWidget(viewer_);
     setGeometry(PlacementFor(QGuiApplication::primaryScreen()->geometry()));
+}
+
+TErrForm::~TErrForm() {
+    if (errors_)
+        errors_->setShowHandler({});
+}
+
+void TErrForm::Attach(script::TErrorList& errors) {
+    errors_ = &errors;
+    errors.setShowHandler([this] {
+        Refresh();
+        show();
+        raise();
+    });
+    Refresh();
+}
+
+void TErrForm::Refresh() {
+    if (errors_)
+        ShowLines(errors_->lines());
+}
+
+bool TErrForm::ShowsOnlySuccess() const {
+    return errors_ && errors_->lines().size() == 1 && errors_->lines().front() == script::SuccessLine();
 }
 
 void TErrForm::ShowLines(const std::vector<std::string>& lines) {

@@ -257,6 +257,7 @@ TEST(Designer, ThePopupMenuHasItsItemsAndTheSurfaceAsksBeforeClosing) {
 }
 
 TEST(Designer, TheBackdropIsTiledAndNonVisualObjectsShowTheirPaletteGlyph) {
+    test::EnsureScreenApplication();
     designer::TTile tile;
     QPixmap square(10, 10);
     square.fill(Qt::red);

@@ -5,7 +5,7 @@
 #include "designer/main_dev_form.h"
 #include "objects/creation.h"
 #include "project/environment_bus.h"
-#include "support/qt_application.h"
+#include "support/qt_screen.h"
 
 #include <memory>
 
@@ -54,7 +54,7 @@ struct DesignFixture {
     designer::DesignedWindow* view = nullptr;
 
     DesignFixture() {
-        EnsureApplication();
+        EnsureScreenApplication();
         window = objects::NewWindow("QVForm", "\xC3\xA2\x30" /* 창0 */);
         window->Set("Left", std::int64_t{60});
         window->Set("Top", std::int64_t{40});
