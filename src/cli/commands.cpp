@@ -11,6 +11,8 @@ int runWindow(const Words& words);
 int runCheckText(const Words& words);
 int runNormalise(const Words& words);
 int runProject(const Words& words);
+int runCheck(const Words& words);
+int runBuild(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -28,6 +30,8 @@ const std::vector<Command>& commands() {
         {"project", "project new DIR NAME                         creates an empty project with one window 창0, saved\n"
                     "  hanuc project show FILE.qvp                      prints a project's init commands, name, windows and manual windows",
          runProject},
+        {"check", "check PROJECT.qvp                            checks the whole project; prints the error list", runCheck},
+        {"build", "build PROJECT.qvp [--out DIR]                checks and builds the project's program into ExePath or DIR", runBuild},
     };
     return table;
 }

@@ -1,0 +1,28 @@
+// The window payloads of a built program: a window with all its objects as the component
+// stream of a window file, with every command text in its normalised one-line form.
+#pragma once
+
+#include "objects/component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hanu::build {
+
+// Normalises the command texts of a window in place: the window's own events, the events
+// of every object in its kind's event list, and the ten function texts of a user-function
+// object. Empty texts stay empty; kinds without events are left alone.
+void NormaliseCommandTexts(objects::Component& window);
+
+// Reads the window serialised in `payload`, normalises its command texts and writes it back
+// over the payload from its start. When the normalised form is shorter, the tail of the
+// longer form stays behind the end of the component (readers stop there), so the payload
+// never shrinks. Throws stream::StreamError for a damaged serialisation.
+void NormaliseWindowPayload(std::string& payload);
+
+// The window at the start of a payload; bytes after the end of the component are ignored.
+// Throws stream::StreamError when no whole component stands at the start.
+std::unique_ptr<objects::Component> ReadLeadingWindow(std::string_view payload);
+
+} // namespace hanu::build

@@ -1,0 +1,109 @@
+// hanuc check PROJECT.qvp and hanuc build PROJECT.qvp [--out DIR]: the whole-project check,
+// and the check with the build of the project's program.
+#include "cli/cli.h"
+#include "cli/commands.h"
+
+#include "build/executable_builder.h"
+#include "build/make_executable.h"
+#include "build/project_check.h"
+#include "platform/codepage.h"
+#include "project/project_session.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace hanu::cli {
+namespace {
+
+// hanuc lives in the folder that holds Lib/main.lib, like the environment: it is EnvDir.
+project::EnvironmentInfo CommandLineEnvironment() {
+    project::EnvironmentInfo environment;
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    environment.executablePath = error ? std::string() : self.string();
+    environment.envDir = project::EnvDirOf(environment.executablePath);
+    environment.useSettings = false;
+    return environment;
+}
+
+std::string Shown(std::string_view cp949) { return codepage::cp949ToUtf8Lossy(cp949); }
+
+// Boxes shown while the command ran, as lines on the error stream.
+void ReportBoxes(const project::ScriptedPrompts& prompts) {
+    for (const auto& shown : prompts.shown()) {
+        if (!shown.dialog)
+            std::cerr << "hanuc: " << Shown(shown.text) << "\n";
+    }
+}
+
+// An open project in a session whose prompts answer without asking.
+class OpenedProject {
+public:
+    explicit OpenedProject(const std::string& path) : session_(CommandLineEnvironment(), prompts_) {
+        if (!std::filesystem::is_regular_file(path))
+            throw Failure(path + ": no such file");
+        const bool opened = session_.project.OpenProjectFile(std::filesystem::absolute(path).string());
+        session_.bus.Pump();
+        if (!opened) {
+            ReportBoxes(prompts_);
+            throw Failure(path + ": the project could not be opened");
+        }
+    }
+    project::ProjectSession& session() { return session_; }
+    project::TInOutObject& model() { return session_.project; }
+    project::ScriptedPrompts& prompts() { return prompts_; }
+
+private:
+    project::ScriptedPrompts prompts_{project::PromptAnswer::No};
+    project::ProjectSession session_;
+};
+
+void PrintErrorList(project::ProjectSession& session) {
+    for (const std::string& line : session.script.errors.lines())
+        std::cout << Shown(line) << "\n";
+}
+
+int Check(const Words& words) {
+    const Arguments arguments(words, {});
+    arguments.expectPositional(1);
+    OpenedProject opened(arguments.at(0, "PROJECT.qvp"));
+    const bool passed = build::CheckProject(opened.model());
+    opened.session().bus.Pump();
+    PrintErrorList(opened.session());
+    ReportBoxes(opened.prompts());
+    return passed ? kExitSuccess : kExitFound;
+}
+
+int Build(const Words& words) {
+    const Arguments arguments(words, {"out"});
+    arguments.expectPositional(1);
+    OpenedProject opened(arguments.at(0, "PROJECT.qvp"));
+    project::TInOutObject& model = opened.model();
+    if (const auto out = arguments.option("out"))
+        model.ExePath = std::filesystem::absolute(*out).lexically_normal().string();
+    const bool built = build::MakeExecutable(model);
+    opened.session().bus.Pump();
+    if (!built) {
+        // A failed check leaves its report lines in the error list; the list's own lines
+        // begin with "<<".
+        const auto& lines = opened.session().script.errors.lines();
+        const bool checkFailed =
+            std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return !line.starts_with("<<"); });
+        PrintErrorList(opened.session());
+        ReportBoxes(opened.prompts());
+        if (checkFailed)
+            return kExitFound;
+        throw Failure("the program could not be built");
+    }
+    ReportBoxes(opened.prompts());
+    std::cout << build::BuiltProgramPath(model) << "\n";
+    return kExitSuccess;
+}
+
+} // namespace
+
+int runCheck(const Words& words) { return Check(words); }
+int runBuild(const Words& words) { return Build(words); }
+
+} // namespace hanu::cli

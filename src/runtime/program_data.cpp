@@ -1,0 +1,47 @@
+#include "runtime/program_data.h"
+
+#include "platform/codepage.h"
+#include "project/window_names.h"
+#include "storage/file_bytes.h"
+
+#include <stdexcept>
+
+namespace hanu::runtime {
+
+ProgramData::ProgramData(const std::string& path) {
+    if (const int error = storage::ReadWholeFile(path, image_); error != 0)
+        throw std::runtime_error(storage::OpenErrorMessage(path, error));
+    container_.SetDataHeader(std::string(storage::kProjectSignature));
+    contents_ = build::ReadExecutableContents(image_, container_);
+}
+
+const build::WindowBlock* ProgramData::findWindow(std::string_view name) const {
+    for (const build::WindowBlock& window : contents_.windows) {
+        if (project::SameName(window.name, name))
+            return &window;
+    }
+    return nullptr;
+}
+
+std::string ProgramData::windowPayload(const build::WindowBlock& window) const {
+    return build::ReadBlock(std::string_view(image_).substr(0, image_.size() - build::kTrailerSize), window.offset,
+                            container_);
+}
+
+std::string ProgramData::describe() const {
+    std::string report = "init text:\n";
+    std::string init = codepage::cp949ToUtf8Lossy(contents_.initText);
+    for (std::size_t at = init.find("\r\n"); at != std::string::npos; at = init.find("\r\n", at))
+        init.erase(at, 1);
+    report += init;
+    if (!init.empty() && init.back() != '\n')
+        report += '\n';
+    report += "windows:\n";
+    for (const build::WindowBlock& window : contents_.windows) {
+        report += codepage::cp949ToUtf8Lossy(window.name) + " offset " + std::to_string(window.offset) +
+                  (window.visible ? " shown\n" : " hidden\n");
+    }
+    return report;
+}
+
+} // namespace hanu::runtime
