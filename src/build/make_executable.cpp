@@ -99,14 +99,13 @@ private:
 } // namespace
 
 bool IsOnOpticalDisc(std::string_view mountTable, const std::string& folder) {
+    // Symbolic links in the existing part of the folder are followed; a part that does not
+    // exist yet is taken as written.
     std::error_code error;
-    std::filesystem::path path = std::filesystem::absolute(folder, error).lexically_normal();
-    // The folder may not exist yet: its nearest existing ancestor tells where it would be.
-    while (!path.empty() && !std::filesystem::exists(path, error) && path != path.root_path())
-        path = path.parent_path();
+    const std::filesystem::path path = std::filesystem::absolute(folder, error).lexically_normal();
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
     std::string where = (error ? path : resolved).string();
-    if (where.size() > 1 && where.back() == '/')
+    while (where.size() > 1 && where.back() == '/')
         where.pop_back();
     const std::vector<Mount> mounts = ParseMounts(mountTable);
     const Mount* deepest = nullptr;
