@@ -1,0 +1,92 @@
+// A project with two windows built into a program with the runtime template of this build
+// tree, then the program itself: its report of what it carries, and a run on the offscreen
+// platform that shows its windows and ends with 0 when they close.
+#include "build/executable_builder.h"
+#include "build/executable_layout.h"
+#include "build/make_executable.h"
+#include "objects/creation.h"
+#include "project/project_session.h"
+#include "support/cp949.h"
+#include "support/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace hanu {
+namespace {
+
+using test::cp949;
+
+class BuiltProgram : public ::testing::Test {
+protected:
+    BuiltProgram() {
+        project::EnvironmentInfo environment;
+        environment.envDir = std::string(HANU_BUILD_DIR) + "/";
+        environment.useSettings = false;
+        session = std::make_unique<project::ProjectSession>(environment, prompts);
+    }
+
+    project::TInOutObject& model() { return session->project; }
+    objects::Component& Window(const char* name) { return *model().FindWindow(cp949(name)); }
+
+    // 창0 (shown) with a button and an edit box, 창1 (hidden) with a label.
+    std::string Build() {
+        model().NewProject();
+        model().NewWindow();
+        objects::Component& button = objects::CreateObject(objects::kind::BitBtn, Window("창0"), {10, 10, 80, 25});
+        button.Set("Caption", cp949("확인"));
+        objects::Component& edit = objects::CreateObject(objects::kind::Edit, Window("창0"), {10, 50, 120, 21});
+        edit.Set("Text", cp949("글자"));
+        objects::CreateObject(objects::kind::Label, Window("창1"), {5, 5, 60, 16});
+        Window("창1").Set("QVVisibled", false);
+        model().ExePath = dir.path() + "/out";
+        EXPECT_TRUE(build::MakeExecutable(model()));
+        return build::BuiltProgramPath(model());
+    }
+
+    test::TempDir dir;
+    project::ScriptedPrompts prompts;
+    std::unique_ptr<project::ProjectSession> session;
+};
+
+TEST_F(BuiltProgram, DescribesItsInitTextAndWindows) {
+    const std::string program = Build();
+    storage::TFileQV container;
+    container.SetDataHeader(std::string(storage::kProjectSignature));
+    const auto contents = build::ReadExecutableContents(test::readFileBytes(program), container);
+    ASSERT_EQ(contents.windows.size(), 2u);
+
+    const test::CommandResult result = test::runCommand("HANURUN_DESCRIBE=1 '" + program + "'");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.output.find("_QVLoad_Wnd(\"창0\");\n_QVLoad_Wnd(\"창1\");\n"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("windows:\n창0 offset " + std::to_string(contents.windows[0].offset) +
+                                 " shown\n창1 offset " + std::to_string(contents.windows[1].offset) + " hidden\n"),
+              std::string::npos)
+        << result.output;
+}
+
+TEST_F(BuiltProgram, ShowsItsShownWindowsWithTheirControlsAndEndsWithZero) {
+    const std::string program = Build();
+    const test::CommandResult result =
+        test::runCommand("QT_QPA_PLATFORM=offscreen HANURUN_CLOSE_AFTER=300 '" + program + "' 2>/dev/null");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output, "shown 창0 controls 2\n");
+}
+
+TEST_F(BuiltProgram, ProgramWithoutShownWindowsEndsAtOnce) {
+    model().NewProject();
+    model().AddManualWindow(cp949("창0"));
+    model().ExePath = dir.path() + "/out";
+    ASSERT_TRUE(build::MakeExecutable(model()));
+    const test::CommandResult result = test::runCommand(
+        "QT_QPA_PLATFORM=offscreen timeout 60 '" + build::BuiltProgramPath(model()) + "' 2>/dev/null");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Runtime, BareTemplateRefusesToRun) {
+    const test::CommandResult result =
+        test::runCommand("HANURUN_DESCRIBE=1 '" + std::string(HANU_BUILD_DIR) + "/hanurun' 2>/dev/null");
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+} // namespace
+} // namespace hanu
