@@ -2,6 +2,7 @@
 // the project, and closing a window.
 #include "project/io_object.h"
 
+#include "objects/data_source.h"
 #include "objects/object_kind.h"
 #include "objects/window_stream.h"
 #include "project/project_texts.h"
@@ -134,6 +135,9 @@ std::unique_ptr<objects::Component> TInOutObject::LoadWindowFile(const std::stri
     }
     if (form->kind() != objects::kind::Form || form->QVName().empty())
         throw WindowFileError(text(Text::NotAWindow));
+    // The objects' after-load step: data-aware objects find their table or query.
+    for (const auto& object : form->components())
+        objects::ResolveDataSource(*object);
     if (!Checking)
         bus_.Post(UM_WINDOW_LOADED, form.get());
     return form;

@@ -253,6 +253,23 @@ TEST_F(ProjectTest, SavingAWindowToANewFileMarksTheProject) {
     EXPECT_FALSE(model().Modified);
 }
 
+TEST_F(ProjectTest, DataAwareObjectsFindTheirTableWhenAWindowIsRead) {
+    model().NewProject();
+    objects::Component& table = AddObject(Window("창0"), objects::kind::Table, 5, 5);
+    objects::Component& grid = AddObject(Window("창0"), objects::kind::DBGrid, 50, 5);
+    grid.Set("QVDataSource", table.QVName());
+    ASSERT_TRUE(SaveAllAs("project.qvp"));
+    ASSERT_TRUE(Reopen());
+    objects::Component* reopened = nullptr;
+    for (const auto& object : Window("창0").components()) {
+        if (object->kind() == objects::kind::DBGrid)
+            reopened = object.get();
+    }
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->dataSource(), nullptr);
+    EXPECT_EQ(reopened->dataSource()->kind(), objects::kind::Table);
+}
+
 TEST(ProjectFileFormat, SplitsInitCommandsFromTheCommandPart) {
     const std::string word = cp949("_프로젝트명");
     std::string init;
