@@ -99,6 +99,25 @@ TEST_F(SaveInterruption, EveryFailingStepLeavesTheOldFilesAndTheChangesInTheMode
     }
 }
 
+TEST_F(SaveInterruption, AFirstSaveThatFailsLeavesNoFilesBehind) {
+    for (int failAt = 0;; ++failAt) {
+        FailingFiles failing;
+        Restart(failing);
+        fs::remove_all(folder());
+        model().NewProject();
+        model().NewWindow();
+        failing.failAt = failAt;
+        const bool saved = SaveAllAs("project.qvp");
+        if (saved) {
+            EXPECT_EQ(Snapshot(folder()).size(), 4u) << "project, configuration and two windows";
+            break;
+        }
+        EXPECT_TRUE(Snapshot(folder()).empty()) << "step " << failAt;
+        EXPECT_TRUE(model().FindRecord(cp949("창0"))->FileName.empty()) << "step " << failAt;
+        ASSERT_LT(failAt, 40);
+    }
+}
+
 TEST_F(SaveInterruption, AFailingWindowSaveKeepsTheOldWindowFile) {
     FailingFiles failing;
     Prepare(failing);
