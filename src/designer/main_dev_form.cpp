@@ -104,6 +104,8 @@ TMainDev_f::TMainDev_f(project::EnvironmentBus& bus, DesignerHost& host)
     backTile_->MakeTiles();
     buildPopup();
     installHandlers();
+    selection_ = std::make_unique<SurfaceSelection>(bus_, host_);
+    selection_->SetPopup(objPopup_);
     bus_.SetWakeCallback([this] { scheduledPump(); });
     qApp->installEventFilter(this);
     ctrlShortcuts_ = true;
@@ -112,6 +114,7 @@ TMainDev_f::TMainDev_f(project::EnvironmentBus& bus, DesignerHost& host)
 TMainDev_f::~TMainDev_f() {
     qApp->removeEventFilter(this);
     bus_.SetWakeCallback({});
+    selection_.reset();
     windows_.clear();
 }
 
@@ -202,6 +205,8 @@ void TMainDev_f::installHandlers() {
     bus_.SetHandler(project::UM_SHOW_IN_EDITOR,
                     [this, call](const std::any& argument) { call(hooks_.showInEditor, componentArgument(argument)); });
     bus_.SetHandler(project::UM_DESELECT, [this](const std::any&) {
+        if (TQVMovSizs* frames = selection_->Current())
+            frames->ClearSelection();
         host_.SetCurrentObject(nullptr);
         bus_.Post(project::UM_SHOW_IN_EDITOR, static_cast<Component*>(nullptr));
     });
@@ -245,6 +250,10 @@ void TMainDev_f::select(Component* object) {
         host_.SetCurrentObject(nullptr);
         object = nullptr;
     }
+    if (!selection_->Select(object, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)) {
+        bus_.Post(project::UM_SELECT_OBJECT, static_cast<Component*>(nullptr));
+        return;
+    }
     // Non-visual objects stay in front of everything on the window.
     if (DesignedWindow* view = ViewOfWindow(window))
         for (const auto& owned : window->components())
@@ -261,10 +270,13 @@ DesignedWindow& TMainDev_f::HookAll(Component& window) {
     }
     auto view = std::make_unique<DesignedWindow>(window, bus_, this);
     DesignedWindow& added = *view;
+    selection_->Attach(added);
     connect(&added, &DesignedWindow::activated, this, [this](DesignedWindow* activated) {
         host_.SetCurrentWindow(activated->model().QVName());
     });
-    added.setSizedByUser([this] {
+    added.setSizedByUser([this, &added] {
+        if (TQVMovSizs* frames = selection_->ManagerOf(&added.model()))
+            frames->ClearSelection();
         host_.SetCurrentObject(nullptr);
         bus_.Post(project::UM_SHOW_IN_EDITOR, static_cast<Component*>(nullptr));
     });
@@ -273,6 +285,7 @@ DesignedWindow& TMainDev_f::HookAll(Component& window) {
 }
 
 void TMainDev_f::ReleaseWindow(const Component& window) {
+    selection_->Detach(window);
     std::erase_if(windows_, [&](const auto& view) { return &view->model() == &window; });
 }
 
@@ -345,6 +358,8 @@ bool TMainDev_f::eventFilter(QObject* watched, QEvent* event) {
         }
         if (mouse.button() != Qt::LeftButton)
             return true;
+        if (selection_->IsFrame(widget))
+            return false; // a selection frame moves and sizes the selection itself
         Component* control = ComponentOfView(widget);
         if (!control)
             return false; // the window's menu bar keeps its own clicks
@@ -425,6 +440,8 @@ bool TMainDev_f::handleKeyPress(QKeyEvent& event, DesignedWindow* target) {
 void TMainDev_f::designerKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool ctrl = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
+    if (selection_->Key(key, modifiers, ctrlShortcuts_))
+        return;
     if (ctrl) {
         if (ctrlShortcuts_ && (key == Qt::Key_0 || key == Qt::Key_Tab) && hooks_.nextWindow)
             hooks_.nextWindow();

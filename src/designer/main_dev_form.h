@@ -8,6 +8,7 @@
 
 #include "designer/designer_host.h"
 #include "designer/event_link.h"
+#include "designer/selection/surface_selection.h"
 #include "project/environment_bus.h"
 #include "project/prompts.h"
 
@@ -57,6 +58,8 @@ public:
     void setHooks(SurfaceHooks hooks) { hooks_ = std::move(hooks); }
     void setPalette(PaletteLink* palette);
     TQVEventLink& eventLink() { return eventLink_; }
+    // The selection managers of the designed windows and their editing commands.
+    SurfaceSelection& selection() { return *selection_; }
     QMenu& objPopup() { return *objPopup_; }
     TTile& backTile() { return *backTile_; }
     bool ctrlShortcutsEnabled() const { return ctrlShortcuts_; }
@@ -94,6 +97,7 @@ private:
     DesignerHost& host_;
     SurfaceHooks hooks_;
     TQVEventLink eventLink_;
+    std::unique_ptr<SurfaceSelection> selection_;
     TTile* backTile_ = nullptr;
     QMenu* objPopup_ = nullptr;
     std::vector<std::unique_ptr<DesignedWindow>> windows_;
