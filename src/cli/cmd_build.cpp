@@ -8,6 +8,7 @@
 #include "build/project_check.h"
 #include "platform/codepage.h"
 #include "project/project_session.h"
+#include "script/errors.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -64,13 +65,21 @@ void PrintErrorList(project::ProjectSession& session) {
         std::cout << Shown(line) << "\n";
 }
 
+// A project without command texts leaves the list empty: it passed all the same.
+void PrintCheckResult(project::ProjectSession& session, bool passed) {
+    if (passed && session.script.errors.empty())
+        std::cout << Shown(script::SuccessLine()) << "\n";
+    else
+        PrintErrorList(session);
+}
+
 int Check(const Words& words) {
     const Arguments arguments(words, {});
     arguments.expectPositional(1);
     OpenedProject opened(arguments.at(0, "PROJECT.qvp"));
     const bool passed = build::CheckProject(opened.model());
     opened.session().bus.Pump();
-    PrintErrorList(opened.session());
+    PrintCheckResult(opened.session(), passed);
     ReportBoxes(opened.prompts());
     return passed ? kExitSuccess : kExitFound;
 }

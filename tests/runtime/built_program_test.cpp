@@ -9,6 +9,7 @@
 #include "support/cp949.h"
 #include "support/paths.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace hanu {
@@ -86,6 +87,59 @@ TEST(Runtime, BareTemplateRefusesToRun) {
     const test::CommandResult result =
         test::runCommand("HANURUN_DESCRIBE=1 '" + std::string(HANU_BUILD_DIR) + "/hanurun' 2>/dev/null");
     EXPECT_EQ(result.exitCode, 2);
+}
+
+} // namespace
+} // namespace hanu
+
+namespace hanu {
+namespace {
+
+class HanucBuild : public ::testing::Test {
+protected:
+    // Saves a new project whose init commands are `init` as DIR/p.qvp.
+    std::string SavedProject(const std::string& init) {
+        project::EnvironmentInfo environment;
+        environment.envDir = dir.path() + "/env/";
+        environment.useSettings = false;
+        project::ScriptedPrompts prompts;
+        project::ProjectSession session(environment, prompts);
+        session.project.NewProject();
+        session.project.InitCommands = test::cp949(init);
+        prompts.QueueFile(dir.file("p.qvp"));
+        prompts.QueueFile(dir.file("창0.qvw"));
+        EXPECT_TRUE(session.project.SaveProjectAs());
+        session.bus.Pump();
+        return dir.file("p.qvp");
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(HanucBuild, ChecksAndBuildsAProgramThatRuns) {
+    const std::string project = SavedProject("실수: 합계;");
+    test::CommandResult check = test::runCommand("'" + test::hanucPath() + "' check '" + project + "'");
+    EXPECT_EQ(check.exitCode, 0);
+    EXPECT_EQ(check.output, "<<문법검사 합격>>\n");
+
+    test::CommandResult built =
+        test::runCommand("'" + test::hanucPath() + "' build '" + project + "' --out '" + dir.file("bin") + "'");
+    EXPECT_EQ(built.exitCode, 0);
+    EXPECT_EQ(built.output, dir.file("bin") + "/p.exe\n");
+    const test::CommandResult described = test::runCommand("HANURUN_DESCRIBE=1 '" + dir.file("bin/p.exe") + "'");
+    EXPECT_EQ(described.exitCode, 0);
+    EXPECT_NE(described.output.find("_QVLoad_Wnd(\"창0\");"), std::string::npos) << described.output;
+}
+
+TEST_F(HanucBuild, ErrorsEndWithOneAndBuildNothing) {
+    const std::string project = SavedProject("실수 합계;");
+    const test::CommandResult check = test::runCommand("'" + test::hanucPath() + "' check '" + project + "'");
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.output.find("':'가 요구됩니다<<"), std::string::npos) << check.output;
+    const test::CommandResult built = test::runCommand("'" + test::hanucPath() + "' build '" + project + "' --out '" +
+                                                       dir.file("bin") + "' 2>/dev/null");
+    EXPECT_EQ(built.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bin/p.exe")));
 }
 
 } // namespace
