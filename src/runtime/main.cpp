@@ -5,8 +5,10 @@
 // Environment:
 //   HANURUN_DESCRIBE=1        prints the init text and the window list (UTF-8) and ends
 //                             with 0, showing nothing.
-//   HANURUN_CLOSE_AFTER=MS    for tests and tools: prints "shown NAME" for each window as it
-//                             is shown and closes every window MS milliseconds after start.
+//   HANURUN_CLOSE_AFTER=MS    for tests and tools: prints "shown NAME controls N" for each
+//                             window as it is shown, then one line per control (class, object
+//                             name, geometry, text), and closes every window MS milliseconds
+//                             after start.
 #include "build/icon_default_data.h"
 #include "build/icon_section.h"
 #include "runtime/icon_image.h"
@@ -79,7 +81,19 @@ int main(int argc, char** argv) {
     if (closeAfter >= 0) {
         QObject::connect(&program, &hanu::runtime::Program::windowShown, [](hanu::runtime::WindowView* window) {
             std::cout << "shown " << hanu::codepage::cp949ToUtf8Lossy(window->model().QVName()) << " controls "
-                      << window->controlCount() << std::endl;
+                      << window->controlCount() << "\n";
+            for (const QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+                if (control->objectName().isEmpty())
+                    continue;
+                const QRect at = control->geometry();
+                QString text = control->property("text").toString();
+                if (text.isEmpty())
+                    text = control->property("title").toString();
+                std::cout << "  " << control->metaObject()->className() << " " << control->objectName().toStdString()
+                          << " " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height() << " "
+                          << text.toStdString() << "\n";
+            }
+            std::cout << std::flush;
         });
         QTimer::singleShot(closeAfter, [&program] {
             for (const auto& window : program.windows())

@@ -38,6 +38,8 @@ protected:
         objects::Component& edit = objects::CreateObject(objects::kind::Edit, Window("창0"), {10, 50, 120, 21});
         edit.Set("Text", cp949("글자"));
         objects::CreateObject(objects::kind::Label, Window("창1"), {5, 5, 60, 16});
+        this->button = button.QVName();
+        this->edit = edit.QVName();
         Window("창1").Set("QVVisibled", false);
         model().ExePath = dir.path() + "/out";
         EXPECT_TRUE(build::MakeExecutable(model()));
@@ -47,6 +49,8 @@ protected:
     test::TempDir dir;
     project::ScriptedPrompts prompts;
     std::unique_ptr<project::ProjectSession> session;
+    std::string button; // the script names of 창0's objects
+    std::string edit;
 };
 
 TEST_F(BuiltProgram, DescribesItsInitTextAndWindows) {
@@ -70,7 +74,10 @@ TEST_F(BuiltProgram, ShowsItsShownWindowsWithTheirControlsAndEndsWithZero) {
     const test::CommandResult result =
         test::runCommand("QT_QPA_PLATFORM=offscreen HANURUN_CLOSE_AFTER=300 '" + program + "' 2>/dev/null");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.output, "shown 창0 controls 2\n");
+    // The controls stand where the objects were placed, with their captions and texts.
+    EXPECT_EQ(result.output, "shown 창0 controls 2\n"
+                             "  QPushButton " + test::utf8(button) + " 10,10 80x25 확인\n"
+                             "  QLineEdit " + test::utf8(edit) + " 10,50 120x21 글자\n");
 }
 
 TEST_F(BuiltProgram, ProgramWithoutShownWindowsEndsAtOnce) {
