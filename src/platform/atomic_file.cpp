@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fcntl.h>
 #include <system_error>
 #include <sys/stat.h>
@@ -16,7 +17,12 @@ namespace {
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+void WriteFileAtomically(const std::string& linkOrPath, std::string_view bytes) {
+    // A link keeps pointing where it did: the file it names is the one replaced.
+    std::error_code ec;
+    const std::string path = std::filesystem::is_symlink(linkOrPath, ec)
+                                 ? std::filesystem::weakly_canonical(linkOrPath, ec).string()
+                                 : linkOrPath;
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)

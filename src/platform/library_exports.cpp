@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // Reading a file image with every offset checked; a read outside the image fails.
 class Image {
 public:
-    explicit Image(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit Image(std::string_view bytes) : bytes_(bytes) {}
 
     bool bigEndian = false;
 
@@ -48,11 +48,11 @@ public:
         return std::string(start, static_cast<const char*>(end));
     }
     std::string_view view(std::uint64_t offset, std::uint64_t length) const {
-        return has(offset, length) ? std::string_view(bytes_).substr(offset, length) : std::string_view();
+        return has(offset, length) ? bytes_.substr(offset, length) : std::string_view();
     }
 
 private:
-    std::string bytes_;
+    std::string_view bytes_;
 };
 
 // ELF constants.
@@ -227,7 +227,7 @@ std::optional<std::vector<std::string>> ReadLibraryExports(const std::string& pa
 }
 
 std::optional<std::vector<std::string>> ReadLibraryExportsFromImage(std::string bytes) {
-    Image image{std::move(bytes)};
+    Image image{bytes};
     if (auto names = ReadElfExports(image))
         return names;
     return ReadPeExports(image);

@@ -34,6 +34,15 @@ TEST(AtomicFile, ReadOnlyTargetIsReplacedAndMadeWritable) {
     EXPECT_TRUE(st.st_mode & S_IWUSR);
 }
 
+TEST(AtomicFile, ALinkKeepsPointingAtTheReplacedFile) {
+    TempDir dir;
+    WriteFileAtomically(dir.file("real.txt"), "old");
+    std::filesystem::create_symlink(dir.file("real.txt"), dir.file("link.txt"));
+    WriteFileAtomically(dir.file("link.txt"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.txt")));
+    EXPECT_EQ(readFileBytes(dir.file("real.txt")), "new");
+}
+
 TEST(AtomicFile, FailureNamesThePathAndKeepsTheOldFile) {
     TempDir dir;
     EXPECT_THROW(WriteFileAtomically(dir.file("missing/folder/x"), "x"), std::system_error);
