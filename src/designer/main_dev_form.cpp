@@ -220,13 +220,11 @@ void TMainDev_f::installHandlers() {
                     [this](const std::any& argument) { bus_.Post(project::UM_SELECT_OBJECT, componentArgument(argument)); });
     bus_.SetHandler(project::UM_DESIGNER_SHORTCUTS,
                     [this](const std::any& argument) { ctrlShortcuts_ = intArgument(argument) == kShortcutsOn; });
+    // A window that is loaded gets its view when the project shows it; one that already has
+    // a view is laid out again. (A window loaded only to stay inactive is never shown.)
     bus_.SetHandler(project::UM_WINDOW_LOADED, [this](const std::any& argument) {
-        if (Component* window = componentArgument(argument)) {
-            if (DesignedWindow* view = ViewOfWindow(window))
-                view->Rebuild();
-            else
-                HookAll(*window);
-        }
+        if (DesignedWindow* view = ViewOfWindow(componentArgument(argument)))
+            view->Rebuild();
     });
 }
 
@@ -295,6 +293,33 @@ DesignedWindow* TMainDev_f::ViewOfWindow(const Component* window) const {
             return view.get();
     return nullptr;
 }
+
+// The designer's clipboard belongs to the selection managers, which hand it over themselves.
+void TMainDev_f::HandOverClipboard(Component&, Component&) {}
+
+void TMainDev_f::ShowWindow(Component& window) {
+    DesignedWindow* view = ViewOfWindow(&window);
+    if (!view)
+        view = &HookAll(window);
+    view->showNormal();
+    view->show();
+    view->raise();
+    view->activateWindow();
+}
+
+void TMainDev_f::BeforeSerialise(Component& window) {
+    if (DesignedWindow* view = ViewOfWindow(&window)) {
+        view->setProperty("hanuShownBeforeSave", view->isVisible());
+        view->hide();
+    }
+}
+
+void TMainDev_f::AfterSerialise(Component& window) {
+    if (DesignedWindow* view = ViewOfWindow(&window); view && view->property("hanuShownBeforeSave").toBool())
+        view->show();
+}
+
+void TMainDev_f::BeforeClose(Component& window) { ReleaseWindow(window); }
 
 DesignedWindow* TMainDev_f::CurrentWindowView() const { return ViewOfWindow(host_.CurrentWindowForm()); }
 

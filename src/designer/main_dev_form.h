@@ -9,6 +9,7 @@
 #include "designer/designer_host.h"
 #include "designer/event_link.h"
 #include "designer/selection/surface_selection.h"
+#include "project/designer_link.h"
 #include "project/environment_bus.h"
 #include "project/prompts.h"
 
@@ -46,7 +47,7 @@ struct SurfaceHooks {
     std::function<void()> hideErrorWindow;                      // Alt
 };
 
-class TMainDev_f : public QWidget {
+class TMainDev_f : public QWidget, public project::DesignerLink {
     Q_OBJECT
 public:
     // The caption of the surface and the prefix of the main window's caption.
@@ -72,6 +73,13 @@ public:
     DesignedWindow* ViewOfWindow(const objects::Component* window) const;
     // The view of the current window, or null.
     DesignedWindow* CurrentWindowView() const;
+
+    // --- What the project model asks of the surface
+    void HandOverClipboard(objects::Component& from, objects::Component& to) override;
+    void ShowWindow(objects::Component& window) override;
+    void BeforeSerialise(objects::Component& window) override;
+    void AfterSerialise(objects::Component& window) override;
+    void BeforeClose(objects::Component& window) override;
 
 signals:
     // The surface has closed: the environment's message loop ends.

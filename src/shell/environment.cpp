@@ -4,13 +4,21 @@
 #include "designer/qt_text.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
-#include "shell/no_project_host.h"
 #include "shell/pallet_form.h"
+#include "library/catalogue_registration.h"
+#include "project/acting_builtins.h"
+#include "project/environment_messages.h"
+#include "project/io_object.h"
+#include "script/script_system.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 namespace hanu::shell {
@@ -21,16 +29,27 @@ constexpr const char* kApplicationTitle = "하누 0.1";
 
 } // namespace
 
-Environment::Environment(QString environmentFolder)
-    : environmentFolder_(std::move(environmentFolder)), host_(std::make_unique<NoProjectHost>()) {}
+Environment::Environment(QString environmentFolder, std::string dataHome)
+    : environmentFolder_(std::move(environmentFolder)), dataHome_(std::move(dataHome)) {}
 
 Environment::~Environment() {
-    // The windows go first (the main window writes the recent list and ends a running
-    // program), then the project model closes what is left.
-    bus_.SetWakeCallback({});
+    // The main window goes first (it ends a running program and writes the recent list),
+    // then the project model closes what is left while the surface still shows it, and
+    // the released windows are carried out before the surface goes.
+    delete pallet_;
+    pallet_ = nullptr;
+    delete errForm_;
+    errForm_ = nullptr;
+    if (project_) {
+        project_->CloseProject();
+        bus_.Pump();
+    }
+    host_.Attach(nullptr);
     surface_.reset();
-    if (host_)
-        host_->CloseProject();
+    bus_.SetWakeCallback({});
+    bus_.Pump();
+    script_.reset();
+    project_.reset();
 }
 
 bool Environment::Start(const QStringList& arguments) {
@@ -68,17 +87,36 @@ bool Environment::Start(const QStringList& arguments) {
 
 void Environment::createWindows() {
     // The design surface first: it is the application's main window.
-    surface_ = std::make_unique<designer::TMainDev_f>(bus_, *host_);
+    surface_ = std::make_unique<designer::TMainDev_f>(bus_, host_);
     prompts_.setOwner(surface_.get());
     QObject::connect(surface_.get(), &designer::TMainDev_f::closed, [this] {
         ended_ = true;
         QApplication::quit();
     });
     surface_->show();
+
+    // The project model, with the checker and the whole catalogue.
+    project::EnvironmentInfo info;
+    info.envDir = project::EnvDirOf(QDir(environmentFolder_).filePath(QStringLiteral("hanu")).toStdString());
+    info.executablePath = QCoreApplication::applicationFilePath().toStdString();
+    info.dataHome = dataHome_;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    info.screenWidth = screen.width();
+    info.screenHeight = screen.height();
+    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(gui::FromCp949(family)); };
+    project_ = std::make_unique<project::TInOutObject>(std::move(info), bus_, prompts_, *surface_);
+    script_ = std::make_unique<script::ScriptSystem>(*project_);
+    library::RegisterBuiltInCatalogue(script_->methods, script_->constants);
+    project::InstallActingBuiltIns(script_->methods, *project_);
+    project_->AttachScript(*script_);
+    host_.Attach(project_.get());
+
     pallet_ = new TPallet_f(bus_, environmentFolder_, surface_.get());
     surface_->setPalette(pallet_);
     errForm_ = new TErrForm(surface_.get());
+    errForm_->Attach(script_->errors);
     wireSurface();
+    wireBackend();
 }
 
 void Environment::wireSurface() {
@@ -103,11 +141,64 @@ void Environment::wireSurface() {
     surface_->setHooks(std::move(hooks));
 }
 
+void Environment::wireBackend() {
+    project::TInOutObject& p = *project_;
+    PalletBackend backend;
+    backend.newProject = [&p] { return p.NewProject(); };
+    backend.openProject = [&p] { return p.OpenProject(); };
+    backend.openProjectFile = [&p](const std::string& path) { return p.OpenProjectFile(path); };
+    backend.untitled = [&p] { return p.Untitled; };
+    backend.saveProject = [&p] { p.SaveProject(); };
+    backend.saveProjectAs = [&p] { p.SaveProjectAs(); };
+    backend.newWindow = [&p] { return p.NewWindow(); };
+    backend.openWindow = [&p] { return p.OpenWindow(); };
+    backend.currentWindowName = [&p] {
+        return p.CurrentWindowForm() ? project::TInOutObject::WindowName(*p.CurrentWindowForm()) : std::string();
+    };
+    backend.saveCurrentWindow = [&p] { p.SaveCurrentWindow(); };
+    backend.saveCurrentWindowAs = [&p] { p.SaveCurrentWindowAs(); };
+    backend.closeCurrentWindow = [&p] { return p.CurrentWindow() && p.CloseWindow(*p.CurrentWindow(), false); };
+    backend.loadedWindowNames = [&p] {
+        std::vector<std::string> names;
+        p.LoadedWindowNames(names);
+        return names;
+    };
+    backend.activateWindow = [this, &p](const std::string& name) {
+        if (objects::Component* window = p.FindWindow(name)) {
+            p.SetCurrentWindow(name);
+            p.ShowCurrentWindow();
+            bus_.Post(project::UM_SELECT_OBJECT, window);
+        }
+    };
+    backend.lastProjectFile = [&p] { return p.LastProjectFile; };
+    backend.clearIconFile = [&p] { p.IconFile.clear(); };
+    backend.projectFilePath = [&p] { return p.PrjPath + "/" + project::NativeName(p.ProjectName()) + ".qvp"; };
+    backend.helpUrl = [&p] { return p.HelpURL; };
+    backend.errorWindowShowsOnlySuccess = [this] { return errForm_->ShowsOnlySuccess(); };
+    backend.hideErrorWindow = [this] { errForm_->hide(); };
+    pallet_->setBackend(std::move(backend));
+}
+
 void Environment::handleCommandLine(const QStringList& arguments) {
-    // Only the first argument counts. Without a project model the environment starts with
-    // no project whatever it names.
-    (void)arguments;
+    // Only the first argument counts.
+    const QString first = arguments.isEmpty() ? QString() : arguments.front();
+    const QFileInfo file(first);
+    const QString suffix = file.suffix().toUpper();
+    if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVP")) {
+        if (project_->OpenProjectFile(file.absoluteFilePath().toStdString()))
+            pallet_->ShowOpenedProject();
+    } else if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVW")) {
+        project_->NewHostProject();
+        pallet_->windowMenu()->menuAction()->setVisible(true);
+        pallet_->EnableProjectCommands();
+        const std::string name = project_->OpenWindowFile(file.absoluteFilePath().toStdString());
+        pallet_->AddOpenedWindow(gui::FromCp949(name));
+    } else if (first.isEmpty() || !file.exists()) {
+        pallet_->NewProject();
+    }
+    // Any other existing file: the environment starts without a project.
     pallet_->show();
+    bus_.Pump();
 }
 
 int Environment::Exec() { return ended_ ? 0 : QApplication::exec(); }

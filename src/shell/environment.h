@@ -1,8 +1,8 @@
 // The environment as a whole: what start-up creates, in its order, and how it ends.
 #pragma once
 
-#include "designer/designer_host.h"
 #include "project/environment_bus.h"
+#include "shell/project_host.h"
 #include "shell/qt_prompts.h"
 
 #include <QString>
@@ -13,6 +13,12 @@
 
 namespace hanu::designer {
 class TMainDev_f;
+}
+namespace hanu::project {
+class TInOutObject;
+}
+namespace hanu::script {
+class ScriptSystem;
 }
 
 namespace hanu::shell {
@@ -26,8 +32,10 @@ public:
     // The splash stays at least this long, counted from the start.
     static constexpr std::chrono::milliseconds kMinimumSplash{2000};
 
-    // `environmentFolder` is EnvDir: the folder of the environment's program.
-    explicit Environment(QString environmentFolder);
+    // `environmentFolder` is EnvDir: the folder of the environment's program (rerez.ini,
+    // the companion library, Lib/ and the help live there). `dataHome` is the XDG data
+    // folder for the file associations (empty: the user's own).
+    explicit Environment(QString environmentFolder, std::string dataHome = {});
     ~Environment();
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
@@ -46,6 +54,8 @@ public:
     designer::TMainDev_f& surface() { return *surface_; }
     TPallet_f& pallet() { return *pallet_; }
     TErrForm& errForm() { return *errForm_; }
+    project::TInOutObject& project() { return *project_; }
+    script::ScriptSystem& script() { return *script_; }
     const QString& environmentFolder() const { return environmentFolder_; }
     // Whether the design surface has closed (the environment has ended).
     bool ended() const { return ended_; }
@@ -54,12 +64,16 @@ private:
     void createWindows();
     void handleCommandLine(const QStringList& arguments);
     void wireSurface();
+    void wireBackend();
 
     QString environmentFolder_;
     project::EnvironmentBus bus_;
     QtPrompts prompts_;
-    std::unique_ptr<designer::DesignerHost> host_;
+    std::string dataHome_;
+    ProjectDesignerHost host_;
     std::unique_ptr<designer::TMainDev_f> surface_;
+    std::unique_ptr<project::TInOutObject> project_;
+    std::unique_ptr<script::ScriptSystem> script_;
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;

@@ -446,8 +446,8 @@ void TPallet_f::SetPage(int page) {
 void TPallet_f::rebuildRecentMenu() {
     recentMenu_->clear();
     for (std::size_t i = 0; i < recent_.paths().size(); ++i) {
-        const QString path = gui::FromCp949(recent_.paths()[i]);
-        QAction* item = recentMenu_->addAction(gui::FromCp949(recent_.Caption(i)));
+        const QString path = QString::fromStdString(recent_.paths()[i]);
+        QAction* item = recentMenu_->addAction(QString::fromStdString(recent_.Caption(i)));
         connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
     }
     recentMenu_->menuAction()->setEnabled(!recent_.empty());
@@ -458,7 +458,7 @@ void TPallet_f::AddToRecent(const std::string& path) {
         return;
     const bool changed = recent_.Add(path, [](const std::string& p) {
         std::error_code error;
-        return std::filesystem::is_regular_file(codepage::cp949ToUtf8Lossy(p), error);
+        return std::filesystem::is_regular_file(p, error);
     });
     if (changed)
         rebuildRecentMenu();
@@ -539,10 +539,7 @@ void TPallet_f::NewProject() {
         AddToRecent(backend_.lastProjectFile());
 }
 
-void TPallet_f::OpenProject() {
-    if (!backend_.openProject())
-        return;
-    Terminate();
+void TPallet_f::ShowOpenedProject() {
     rebuildWindowMenu();
     if (backend_.hideCommandEditor)
         backend_.hideCommandEditor();
@@ -554,21 +551,20 @@ void TPallet_f::OpenProject() {
         AddToRecent(backend_.lastProjectFile());
 }
 
+void TPallet_f::OpenProject() {
+    if (!backend_.openProject())
+        return;
+    Terminate();
+    ShowOpenedProject();
+}
+
 void TPallet_f::OpenRecent(const QString& path) {
     if (!backend_.openProjectFile)
         return;
     Terminate();
-    if (!backend_.openProjectFile(gui::ToCp949(path)))
+    if (!backend_.openProjectFile(path.toStdString()))
         return;
-    rebuildWindowMenu();
-    if (backend_.hideCommandEditor)
-        backend_.hideCommandEditor();
-    windowMenu_->menuAction()->setVisible(true);
-    EnableProjectCommands();
-    if (backend_.showObjectEditor)
-        backend_.showObjectEditor();
-    if (backend_.lastProjectFile)
-        AddToRecent(backend_.lastProjectFile());
+    ShowOpenedProject();
 }
 
 void TPallet_f::SaveProject() {

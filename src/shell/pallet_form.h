@@ -77,6 +77,9 @@ public:
     void RenameWindowItem(const QString& oldName, const QString& newName);
     void AddOpenedWindow(const QString& name);
     void ResetToNoProject();
+    // After a project was opened: the window menu from the loaded windows, the project
+    // commands, the object editor, the recent list.
+    void ShowOpenedProject();
     void EnableProjectCommands();
     void DisableProjectCommands();
     void SetProjectCaption(const QString& caption);

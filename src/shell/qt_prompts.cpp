@@ -63,23 +63,18 @@ project::PromptAnswer QtPrompts::Ask(const std::string& text, const std::string&
 }
 
 std::optional<std::string> QtPrompts::ChooseFile(const project::FileDialogRequest& request) {
-    QFileDialog dialog(owner_, gui::FromCp949(request.title), gui::FromCp949(request.initialFolder));
+    // Titles and filters are CP949 texts; folders and file names are the system's own (UTF-8).
+    QFileDialog dialog(owner_, gui::FromCp949(request.title), QString::fromStdString(request.initialFolder));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(TranslateFilter(gui::FromCp949(request.filter)));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(gui::FromCp949(request.defaultExtension));
     if (!request.initialName.empty())
-        dialog.selectFile(gui::FromCp949(request.initialName));
+        dialog.selectFile(QString::fromStdString(request.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    try {
-        return gui::ToCp949(dialog.selectedFiles().front());
-    } catch (const codepage::ConversionError&) {
-        QMessageBox::critical(owner_, gui::FromCp949(project::kErrorBoxCaption),
-                              QStringLiteral("이 파일 이름은 쓸 수 없습니다: %1").arg(dialog.selectedFiles().front()));
-        return std::nullopt;
-    }
+    return dialog.selectedFiles().front().toStdString();
 }
 
 void QtPrompts::SetBusy(bool busy) {

@@ -1,4 +1,7 @@
+#include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
+#include "objects/creation.h"
+#include "project/io_object.h"
 #include "objects/object_kind.h"
 #include "platform/ini/ini_file.h"
 #include "script/errors.h"
@@ -34,62 +37,202 @@ namespace {
 namespace kind = objects::kind;
 using shell::TPallet_f;
 
-// Closes the next modal box and remembers its caption and text.
+// Answers the next modal box and remembers its caption and text.
 struct ModalWatcher {
     QString caption;
     QString text;
-    void arm() {
-        QTimer::singleShot(50, [this] {
+    void arm(QMessageBox::StandardButton answer = QMessageBox::Ok) {
+        QTimer::singleShot(50, [this, answer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 caption = box->windowTitle();
                 text = box->text();
-                box->done(QMessageBox::Ok);
+                box->done(answer);
             }
         });
     }
 };
 
-TEST(Shell, StartsWithTheSplashForTwoSecondsAndShowsTheSurfaceAndTheMainWindow) {
+// An environment folder of its own (the companion library copied in, its own rerez.ini)
+// and a data folder for the file associations.
+struct EnvironmentFolders {
+    test::TempDir env;
+    test::TempDir data;
+    EnvironmentFolders() {
+        test::writeFileBytes(env.file("libsub.so"), test::readFileBytes(HANU_BUILD_DIR "/libsub.so"));
+    }
+    QString folder() const { return QString::fromStdString(env.path()); }
+};
+
+TEST(Shell, StartsWithANewProjectAndEndsThroughTheExitCommand) {
     test::EnsureScreenApplication();
+    EnvironmentFolders folders;
     const auto started = std::chrono::steady_clock::now();
-    shell::Environment environment(QStringLiteral(HANU_BUILD_DIR));
+    shell::Environment environment(folders.folder(), folders.data.path());
     ASSERT_TRUE(environment.Start({}));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000));
     QApplication::processEvents();
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(environment.surface().geometry(), QRect(0, 0, screen.width(), screen.height() - 1));
-    EXPECT_EQ(environment.surface().windowTitle(), QStringLiteral("하누 개발툴: "));
     TPallet_f& pallet = environment.pallet();
     EXPECT_TRUE(pallet.isVisible());
-    EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누"));
     EXPECT_EQ(pallet.width(), TPallet_f::kWidth);
     EXPECT_EQ(pallet.frameGeometry().top(), screen.height() - pallet.height() - TPallet_f::kBottomGap);
     EXPECT_TRUE(pallet.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(pallet.SelectedKind(), kind::NoObject);
-    EXPECT_TRUE(pallet.needsBuild());
-    // The splash has gone.
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->isVisible() && w->inherits("hanu::companion::Splash"));
+        EXPECT_FALSE(w->isVisible() && w->inherits("hanu::companion::Splash")) << "the splash has gone";
 
-    // The no-project state: only the commands that work without a project.
+    // No argument: a new project "Projectn" with one window 창0, shown.
+    EXPECT_EQ(environment.project().ProjectName(), "Projectn");
+    objects::Component* window = environment.project().CurrentWindowForm();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->QVName(), test::cp949("창0"));
+    designer::DesignedWindow* view = environment.surface().ViewOfWindow(window);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누 개발툴: Projectn"));
+    EXPECT_TRUE(pallet.windowMenu()->menuAction()->isVisible());
+    ASSERT_EQ(pallet.windowMenu()->actions().size(), 1);
+    EXPECT_EQ(pallet.windowMenu()->actions().front()->text(), QStringLiteral("창0"));
+    for (const char* name : {"SavePrj_mn", "SaveAsPrj_mn", "NewWin_mn", "OpenWin_mn", "SaveWin_mn", "CloseWin_mn"})
+        EXPECT_TRUE(pallet.action(name)->isEnabled()) << name;
+
+    // The edit tool and a drag on the window: 에디트0 with the dragged bounds.
+    pallet.paletteButton(4)->click();
+    QWidget* client = view->clientArea();
+    QTest::mousePress(client, Qt::LeftButton, Qt::NoModifier, {30, 40});
+    QTest::mouseMove(client, {100, 50});
+    QTest::mouseMove(client, {190, 62});
+    QTest::mouseRelease(client, Qt::LeftButton, Qt::NoModifier, {190, 62});
+    QTest::qWait(20);
+    ASSERT_FALSE(window->children().empty());
+    objects::Component* edit = window->children().back();
+    EXPECT_EQ(edit->QVName(), test::cp949("에디트0"));
+    EXPECT_EQ(edit->GetInteger("Width"), 160);
+    EXPECT_EQ(environment.project().CurrentObject(), edit);
+    EXPECT_TRUE(environment.project().Modified);
+    EXPECT_EQ(pallet.SelectedKind(), kind::NoObject);
+    pallet.paletteButton(4)->click();
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {30, 90});
+    QTest::qWait(20);
+    EXPECT_EQ(window->children().back()->QVName(), test::cp949("에디트1"));
+    test::SaveScreen("shell-start-new-project-with-edits");
+
+    // Exit posts 2044; the modified project asks first: Cancel keeps everything open.
+    ModalWatcher watcher;
+    watcher.arm(QMessageBox::Cancel);
+    pallet.Exit();
+    QTest::qWait(150);
+    EXPECT_FALSE(environment.ended());
+    EXPECT_FALSE(watcher.text.isEmpty());
+    watcher.arm(QMessageBox::No);
+    pallet.Exit();
+    QTest::qWait(150);
+    EXPECT_TRUE(environment.ended());
+}
+
+TEST(Shell, SavesClosesAndReopensAProjectAndStartsWithAProjectOrAWindowFile) {
+    test::EnsureScreenApplication();
+    // Nothing here should ask anything: a box that comes up fails the test and is closed.
+    QTimer unexpected;
+    QObject::connect(&unexpected, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ADD_FAILURE() << "unexpected box: " << (box ? box->text().toStdString() : modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    unexpected.start(500);
+    EnvironmentFolders folders;
+    test::TempDir work;
+    const std::string projectFile = work.file("Projectn.qvp");
+    const std::string windowFile = work.file("greeting.qvw");
+    {
+        shell::Environment environment(folders.folder(), folders.data.path());
+        ASSERT_TRUE(environment.Start({}));
+        project::TInOutObject& project = environment.project();
+        objects::Component& window = *project.CurrentWindowForm();
+        objects::Component& label = objects::CreateObject(kind::Label, window, {20, 20, 200, 30});
+        label.Set("Caption", test::cp949("안녕하세요"));
+        environment.surface().ViewOfWindow(&window)->AddObjectView(label);
+        project.PrjPath = work.path();
+        ASSERT_TRUE(project.SaveWindowToFile(*project.CurrentWindow(), windowFile));
+        project.CurrentWindow()->Modified = true;
+        ASSERT_TRUE(project.SaveProject());
+        ASSERT_TRUE(test::readFileBytes(projectFile).size() > 0);
+        ASSERT_TRUE(test::readFileBytes(windowFile).size() > 0);
+
+        // Closing the project and opening it again from the recent list brings the label back.
+        project.CloseProject();
+        environment.bus().Pump();
+        EXPECT_EQ(environment.surface().ViewOfWindow(&window), nullptr) << "the view goes with its window";
+        environment.pallet().OpenRecent(QString::fromStdString(projectFile));
+        environment.bus().Pump();
+        objects::Component* reopened = project.CurrentWindowForm();
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_FALSE(reopened->children().empty());
+        EXPECT_EQ(reopened->children().back()->GetText("Caption"), test::cp949("안녕하세요"));
+        EXPECT_TRUE(environment.surface().ViewOfWindow(reopened)->isVisible());
+        QTest::qWait(20);
+        test::SaveScreen("shell-reopened-project");
+        project.Modified = false;
+    }
+    // The recent list was written when the environment ended.
+    EXPECT_NE(test::readFileBytes(folders.env.file("rerez.ini")).find("Reopen0=" + projectFile),
+              std::string::npos);
+
+    {
+        shell::Environment environment(folders.folder(), folders.data.path());
+        ASSERT_TRUE(environment.Start({QString::fromStdString(projectFile)}));
+        EXPECT_EQ(environment.project().ProjectName(), "Projectn");
+        ASSERT_NE(environment.project().CurrentWindowForm(), nullptr);
+        EXPECT_EQ(environment.pallet().recent().paths().front(), projectFile);
+        EXPECT_TRUE(environment.pallet().action("Run_mn")->isEnabled() == false ||
+                    environment.pallet().action("MakeExe_mn")->isEnabled());
+    }
+    {
+        shell::Environment environment(folders.folder(), folders.data.path());
+        ASSERT_TRUE(environment.Start({QString::fromStdString(windowFile)}));
+        EXPECT_EQ(environment.project().ProjectName(), "Projectn");
+        objects::Component* window = environment.project().CurrentWindowForm();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->QVName(), test::cp949("창0"));
+        EXPECT_TRUE(environment.pallet().action("SaveWin_mn")->isEnabled());
+        EXPECT_EQ(environment.pallet().windowMenu()->actions().size(), 1);
+        QTest::qWait(20);
+        test::SaveScreen("shell-start-with-window-file");
+        environment.project().Modified = false;
+    }
+}
+
+TEST(Shell, AnotherFileOnTheCommandLineStartsWithoutAProject) {
+    test::EnsureScreenApplication();
+    EnvironmentFolders folders;
+    shell::Environment environment(folders.folder(), folders.data.path());
+    ASSERT_TRUE(environment.Start({QString::fromStdString(test::sourcePath("README.md"))}));
+    TPallet_f& pallet = environment.pallet();
+    EXPECT_FALSE(environment.project().ProjectOpen());
+    EXPECT_EQ(environment.project().CurrentWindowForm(), nullptr);
     for (const char* name : {"SavePrj_mn", "SaveAsPrj_mn", "NewWin_mn", "OpenWin_mn", "SaveWin_mn", "SaveAsWin_mn",
                              "CloseWin_mn", "Run_mn", "Terminate_mn", "MakeExe_mn", "InitialEdit_Mn", "TotalEView_Mn",
                              "PrjMngMn"})
         EXPECT_FALSE(pallet.action(name)->isEnabled()) << name;
     for (const char* name : {"SavePrj_B", "WinClose_B", "Exe_B", "MakeExe_B", "Inital_B"})
         EXPECT_FALSE(pallet.button(name)->isEnabled()) << name;
-    for (const char* name : {"Exit_mn", "Create_Info", "Create_Help"})
+    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help"})
         EXPECT_TRUE(pallet.action(name)->isEnabled()) << name;
     EXPECT_FALSE(pallet.windowMenu()->menuAction()->isVisible());
     EXPECT_FALSE(pallet.action("DebugMake_mn")->isVisible());
-    QApplication::processEvents();
+    EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누"));
+    QTest::qWait(20);
     test::SaveScreen("shell-start-no-project");
 
-    // Exit posts 2044: the surface closes and the environment ends.
-    pallet.Exit();
-    QTest::qWait(50);
-    EXPECT_TRUE(environment.ended());
+    // New project from there.
+    pallet.NewProject();
+    environment.bus().Pump();
+    EXPECT_TRUE(environment.project().ProjectOpen());
+    EXPECT_TRUE(pallet.action("NewWin_mn")->isEnabled());
+    environment.project().Modified = false;
 }
 
 TEST(Shell, TheMenuHasEveryItemWithItsCaptionShortcutAndHint) {
