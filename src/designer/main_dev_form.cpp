@@ -294,8 +294,7 @@ DesignedWindow* TMainDev_f::ViewOfWindow(const Component* window) const {
     return nullptr;
 }
 
-// The designer's clipboard belongs to the selection managers, which hand it over themselves.
-void TMainDev_f::HandOverClipboard(Component&, Component&) {}
+void TMainDev_f::HandOverClipboard(Component& from, Component& to) { selection_->HandOverClipboard(from, to); }
 
 void TMainDev_f::ShowWindow(Component& window) {
     DesignedWindow* view = ViewOfWindow(&window);

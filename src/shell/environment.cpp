@@ -6,7 +6,11 @@
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
 #include "library/catalogue_registration.h"
+#include "build/executable_builder.h"
+#include "build/make_executable.h"
+#include "designer/selection/surface_selection.h"
 #include "project/acting_builtins.h"
+#include "shell/mkexe_info.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "script/script_system.h"
@@ -176,6 +180,29 @@ void Environment::wireBackend() {
     backend.helpUrl = [&p] { return p.HelpURL; };
     backend.errorWindowShowsOnlySuccess = [this] { return errForm_->ShowsOnlySuccess(); };
     backend.hideErrorWindow = [this] { errForm_->hide(); };
+    backend.undo = [this] { surface_->selection().Undo(); };
+    backend.copy = [this] { surface_->selection().Copy(); };
+    backend.cut = [this] { surface_->selection().Cut(); };
+    backend.paste = [this] { surface_->selection().Paste(); };
+    backend.deleteSelection = [this] { surface_->selection().Delete(); };
+    backend.makeExecutable = [this, &p] {
+        build::MakeExecutableHooks hooks;
+        hooks.lastProgramExitCode = [this] { return pallet_->programRunning() ? build::kStillRunning : 0; };
+        hooks.terminateLastProgram = [this](int) { pallet_->Terminate(); };
+        auto information = std::make_shared<std::unique_ptr<TMkExeTm_F>>();
+        hooks.informationWindow = [this, information](bool shown, const std::string& name) {
+            if (shown) {
+                *information = std::make_unique<TMkExeTm_F>(gui::FromCp949(name), surface_.get());
+                (*information)->ShowAndPaint();
+            } else {
+                information->reset();
+            }
+        };
+        hooks.activateApplication = [this] { surface_->activateWindow(); };
+        return build::MakeExecutable(p, hooks);
+    };
+    backend.executablePath = [&p] { return build::BuiltProgramPath(p); };
+    backend.executableFolder = [&p] { return p.ExePath; };
     pallet_->setBackend(std::move(backend));
 }
 

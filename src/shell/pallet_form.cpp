@@ -310,6 +310,11 @@ void TPallet_f::runCommand(const QString& name) {
         {QStringLiteral("MakeExe_mn"), [](TPallet_f& f) { f.MakeExecutable(); }},
         {QStringLiteral("Create_Info"), [](TPallet_f& f) { f.About(); }},
         {QStringLiteral("Create_Help"), [](TPallet_f& f) { f.Help(); }},
+        {QStringLiteral("N7"), [](TPallet_f& f) { f.backend_.undo(); }},
+        {QStringLiteral("C1"), [](TPallet_f& f) { f.backend_.copy(); }},
+        {QStringLiteral("U1"), [](TPallet_f& f) { f.backend_.cut(); }},
+        {QStringLiteral("P2"), [](TPallet_f& f) { f.backend_.paste(); }},
+        {QStringLiteral("N8"), [](TPallet_f& f) { f.backend_.deleteSelection(); }},
     };
     if (const auto command = commands.find(name); command != commands.end())
         command.value()(*this);
@@ -334,6 +339,11 @@ bool TPallet_f::commandAvailable(const QString& name) const {
         {QStringLiteral("MakeExe_mn"), [](const PalletBackend& b) { return bool(b.makeExecutable); }},
         {QStringLiteral("Create_Info"), [](const PalletBackend&) { return true; }},
         {QStringLiteral("Create_Help"), [](const PalletBackend&) { return true; }},
+        {QStringLiteral("N7"), [](const PalletBackend& b) { return bool(b.undo); }},
+        {QStringLiteral("C1"), [](const PalletBackend& b) { return bool(b.copy); }},
+        {QStringLiteral("U1"), [](const PalletBackend& b) { return bool(b.cut); }},
+        {QStringLiteral("P2"), [](const PalletBackend& b) { return bool(b.paste); }},
+        {QStringLiteral("N8"), [](const PalletBackend& b) { return bool(b.deleteSelection); }},
     };
     const auto need = needs.find(name);
     return need != needs.end() && need.value()(backend_);
@@ -382,14 +392,14 @@ void TPallet_f::setProjectCommandsEnabled(bool enabled) {
             b->setEnabled(enabled);
     }
     // Commands that work without a project.
-    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help"})
+    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help", "N7", "C1", "U1", "P2", "N8"})
         action(name)->setEnabled(true);
     for (const char* name : {"NewPrj_B", "PrjOpen_B"})
         button(name)->setEnabled(true);
     recentMenu_->menuAction()->setEnabled(!recent_.empty());
     // Selection, clipboard, undo, layering and the later windows come with their own parts.
     const QString notYet = QString::fromUtf8(kNotAvailable);
-    for (const char* name : {"N7", "C1", "U1", "P2", "N8", "MBringToFront", "MSendToBack", "PrjMngMn", "TotalEView_Mn",
+    for (const char* name : {"MBringToFront", "MSendToBack", "PrjMngMn", "TotalEView_Mn",
                              "InitialEdit_Mn", "Option_mn", "Magic_Mn"}) {
         action(name)->setEnabled(false);
         action(name)->setToolTip(notYet);

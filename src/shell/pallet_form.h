@@ -54,6 +54,12 @@ struct PalletBackend {
     std::function<void()> hideCommandEditor;
     std::function<bool()> errorWindowShowsOnlySuccess;
     std::function<void()> hideErrorWindow;
+    // The Edit commands on the current window's selection.
+    std::function<void()> undo;
+    std::function<void()> copy;
+    std::function<void()> cut;
+    std::function<void()> paste;
+    std::function<void()> deleteSelection;
 };
 
 class TPallet_f : public QMainWindow, public designer::PaletteLink {
