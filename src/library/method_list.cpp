@@ -59,7 +59,11 @@ TMethodItem& TMethodList::RegisterProperty(std::string_view name, TMethodCallbac
 
 TMethodItem* TMethodList::Find(std::string_view name) const {
     script::upperNameInto(name, key_);
-    const auto found = items_.find(key_);
+    return FindUpper(key_);
+}
+
+TMethodItem* TMethodList::FindUpper(const std::string& key) const {
+    const auto found = items_.find(key);
     return found == items_.end() ? nullptr : found->second.get();
 }
 

@@ -95,6 +95,8 @@ public:
 
     // Finds an entry by name (Latin case ignored); nullptr when it is not registered.
     TMethodItem* Find(std::string_view name) const;
+    // The same for a name already upper-cased (script::upperName).
+    TMethodItem* FindUpper(const std::string& key) const;
     // Replaces the callback of a registered entry (for the few built-ins that act in the
     // environment, installed by the part that provides the action). False when absent.
     bool SetCallback(std::string_view name, TMethodCallback callback);

@@ -167,6 +167,20 @@ private:
     int lineCacheCount_ = 0;
 
     std::string key_; // scratch buffer for lookups
+
+    // Tokens already scanned by a look-ahead of the current statement, by position, so
+    // that reading them again costs no second classification. Only tokens whose scan
+    // reported nothing and evaluated nothing are kept; any change to the tables, the
+    // variables or the working text empties the cache.
+    struct CachedToken {
+        std::size_t start;
+        TToken token;
+    };
+    std::vector<CachedToken> tokenCache_;
+    int suppressedErrors_ = 0; // errors a look-ahead did not report
+    bool impureScan_ = false;  // the current scan evaluated an index or a suffix
+    void invalidateTokens() { tokenCache_.clear(); }
+    const TToken* cachedToken(std::size_t start) const;
 };
 
 // Counts one level of nesting for as long as it lives; reports error 12 once the limit

@@ -100,6 +100,7 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
     if (reportMode)
         entry.args[1] = Value(library::cmReportType);
     if (peekDepth_ == 0 && entry.callback) {
+        invalidateTokens(); // a built-in that acts may change what names denote
         try {
             entry.callback(owner, entry.args, result);
         } catch (const std::exception&) {

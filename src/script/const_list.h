@@ -22,6 +22,8 @@ public:
     bool add(std::string_view name, Value value, TTypeCode type);
     // Finds a constant by name (Latin case ignored); nullptr when there is none.
     const TConstItem* find(std::string_view name) const;
+    // The same for a name already upper-cased (upperName).
+    const TConstItem* findUpper(const std::string& key) const;
     std::size_t size() const { return items_.size(); }
 
 private:

@@ -72,6 +72,7 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
             dims.push_back(static_cast<std::int32_t>(value));
         }
 
+        invalidateTokens();
         TVarItem& variable = table.create(name.name, type, dims);
         if (!dims.empty() && peekKind() == '=') {
             if (!checkInitialiser(variable))

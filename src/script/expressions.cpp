@@ -149,6 +149,12 @@ TToken TAnalysisCls::EvaluateArithmetic() {
         error.kind = tkError;
         return error;
     };
+    const auto onlyBracketsBelow = [&] {
+        for (const TOpStack& node : stack)
+            if (node.kind != kBracket)
+                return false;
+        return true;
+    };
     const auto onlyBrackets = [&] {
         for (const TOpStack& node : stack)
             if (node.kind != kBracket)
@@ -372,6 +378,12 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                 // window is the whole expression.
                 if (onlyBrackets() && first)
                     return token;
+                if (stack.back().kind == kBracket && onlyBracketsBelow()) {
+                    // Inside brackets of its own: "(참)" is the value itself.
+                    stack.push_back({token.kind, token.value, token.item});
+                    first = false;
+                    continue;
+                }
                 return fail(token.kind == kTypeAny ? errTypeMismatch
                             : classify(token) == OperandClass::Object ? errObjectArithmetic
                                                                        : errSyntax);

@@ -10,7 +10,11 @@ std::int32_t TLabelList::find(std::string_view name) const {
     if (items_.empty())
         return -1;
     upperNameInto(name, key_);
-    const auto found = items_.find(key_);
+    return findUpper(key_);
+}
+
+std::int32_t TLabelList::findUpper(const std::string& key) const {
+    const auto found = items_.find(key);
     return found == items_.end() ? -1 : found->second;
 }
 

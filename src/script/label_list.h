@@ -14,6 +14,7 @@ public:
     void add(std::string_view name, std::int32_t position);
     // The label's position, or -1 when there is no such label.
     std::int32_t find(std::string_view name) const;
+    std::int32_t findUpper(const std::string& key) const;
     void clear() { items_.clear(); }
 
 private:
@@ -32,6 +33,7 @@ public:
     }
     void add(std::string_view name);
     bool contains(std::string_view name) const;
+    bool containsUpper(const std::string& key) const { return items_.count(key) != 0; }
     std::size_t size() const { return items_.size(); }
 
 private:

@@ -10,10 +10,11 @@ constexpr const char* kWindowClass = "TQVForm";
 }
 
 MemoryObject& MemoryProject::addWindow(const std::string& name) {
-    Window entry;
-    entry.window = std::make_unique<MemoryObject>(name, kWindowClass, nextHandle_++);
+    auto entry = std::make_unique<Window>();
+    entry->window = std::make_unique<MemoryObject>(name, kWindowClass, nextHandle_++);
+    windowsByName_.try_emplace(upperName(name), entry.get());
     windows_.push_back(std::move(entry));
-    return *windows_.back().window;
+    return *windows_.back()->window;
 }
 
 MemoryObject& MemoryProject::addObject(const std::string& windowName, const std::string& objectName,
@@ -22,6 +23,7 @@ MemoryObject& MemoryProject::addObject(const std::string& windowName, const std:
     if (owner == nullptr)
         throw std::invalid_argument("no window of that name in the project");
     owner->objects.push_back(std::make_unique<MemoryObject>(objectName, className, nextHandle_++));
+    owner->byName.try_emplace(upperName(objectName), owner->objects.back().get());
     owner->members.addObject(objectName, className);
     return *owner->objects.back();
 }
@@ -37,18 +39,16 @@ void MemoryProject::setCheckedNames(std::string windowName, std::string objectNa
 }
 
 MemoryProject::Window* MemoryProject::window(std::string_view name) {
-    const std::string key = upperName(name);
-    for (Window& entry : windows_)
-        if (upperName(entry.window->scriptName()) == key)
-            return &entry;
-    return nullptr;
+    upperNameInto(name, key_);
+    const auto found = windowsByName_.find(key_);
+    return found == windowsByName_.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> MemoryProject::windowNames() const {
     std::vector<std::string> names;
     names.reserve(windows_.size());
-    for (const Window& entry : windows_)
-        names.push_back(entry.window->scriptName());
+    for (const auto& entry : windows_)
+        names.push_back(entry->window->scriptName());
     return names;
 }
 
@@ -61,20 +61,18 @@ ScriptObject* MemoryProject::findObject(std::string_view windowName, std::string
     Window* owner = window(windowName);
     if (owner == nullptr)
         return nullptr;
-    const std::string key = upperName(objectName);
-    for (const auto& object : owner->objects)
-        if (upperName(object->scriptName()) == key)
-            return object.get();
-    return nullptr;
+    upperNameInto(objectName, key_);
+    const auto found = owner->byName.find(key_);
+    return found == owner->byName.end() ? nullptr : found->second;
 }
 
 ScriptObject* MemoryProject::windowOf(const ScriptObject& object) {
-    for (Window& entry : windows_) {
-        if (entry.window.get() == &object)
-            return entry.window.get();
-        for (const auto& member : entry.objects)
+    for (const auto& entry : windows_) {
+        if (entry->window.get() == &object)
+            return entry->window.get();
+        for (const auto& member : entry->objects)
             if (member.get() == &object)
-                return entry.window.get();
+                return entry->window.get();
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "script/project_view.h"
 
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,14 @@ private:
     struct Window {
         std::unique_ptr<MemoryObject> window;
         std::vector<std::unique_ptr<MemoryObject>> objects;
+        std::unordered_map<std::string, MemoryObject*> byName; // upper-cased object name
         TMemberIndex members;
     };
     Window* window(std::string_view name);
 
-    std::vector<Window> windows_;
+    std::vector<std::unique_ptr<Window>> windows_;
+    std::unordered_map<std::string, Window*> windowsByName_; // upper-cased window name
+    mutable std::string key_;
     std::string projectName_;
     std::string checkedWindow_;
     std::string checkedObject_;

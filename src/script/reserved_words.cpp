@@ -38,7 +38,11 @@ void TReservList::add(std::string_view word, TTokenKind id) {
 
 TTokenKind TReservList::find(std::string_view word) const {
     upperNameInto(word, key_);
-    const auto found = items_.find(key_);
+    return findUpper(key_);
+}
+
+TTokenKind TReservList::findUpper(const std::string& key) const {
+    const auto found = items_.find(key);
     return found == items_.end() ? 0 : found->second;
 }
 

@@ -23,6 +23,7 @@ public:
     void add(std::string_view word, TTokenKind id);
     // The keyword id of a word, 0 when it is not reserved.
     TTokenKind find(std::string_view word) const;
+    TTokenKind findUpper(const std::string& key) const;
     std::size_t size() const { return items_.size(); }
 
 private:

@@ -21,7 +21,21 @@ NestingGuard::NestingGuard(TAnalysisCls& analyser) : analyser_(analyser) {
     }
 }
 
+namespace {
+constexpr std::size_t kTokenCacheSize = 64;
+}
+
+const TToken* TAnalysisCls::cachedToken(std::size_t start) const {
+    if (!resolveNames_ || declaring_)
+        return nullptr;
+    for (const CachedToken& entry : tokenCache_)
+        if (entry.start == start)
+            return &entry.token;
+    return nullptr;
+}
+
 void TAnalysisCls::install(std::string_view text) {
+    invalidateTokens();
     typed_.assign(text);
     working_.assign(text);
     pos_ = 0;
@@ -38,10 +52,12 @@ std::string TAnalysisCls::Normalise(std::string_view text) {
 }
 
 TAnalysisCls::TQVProcess TAnalysisCls::saveState() {
+    invalidateTokens();
     return TQVProcess{currentObject_, peekDepth_, addressedWindow_, window_, pos_, std::move(working_)};
 }
 
 void TAnalysisCls::restoreState(TQVProcess& saved) {
+    invalidateTokens();
     currentObject_ = saved.currentObject;
     peekDepth_ = saved.peekDepth;
     addressedWindow_ = std::move(saved.addressedWindow);
@@ -89,8 +105,10 @@ void TAnalysisCls::skipErrorRest() {
 
 void TAnalysisCls::ReportError(int code) {
     skipErrorRest();
-    if (peekDepth_ > 0)
+    if (peekDepth_ > 0) {
+        ++suppressedErrors_;
         return; // a look-ahead reports nothing; the real read will
+    }
     errorInText_ = true;
     system_.errorFlag = true;
     ProjectView& project = system_.project();
@@ -103,10 +121,19 @@ void TAnalysisCls::ReportError(int code) {
 TToken TAnalysisCls::PeekToken() {
     SkipBlanksAndComments();
     const std::size_t start = pos_;
+    if (const TToken* cached = cachedToken(start))
+        return *cached;
+    const int errorsBefore = suppressedErrors_;
+    const bool outerImpure = impureScan_;
+    impureScan_ = false;
     ++peekDepth_;
     TToken token = NextToken();
     --peekDepth_;
+    const bool pure = !impureScan_ && suppressedErrors_ == errorsBefore;
+    impureScan_ = outerImpure || impureScan_;
     pos_ = start;
+    if (pure && resolveNames_ && !declaring_ && tokenCache_.size() < kTokenCacheSize)
+        tokenCache_.push_back({start, token});
     return token;
 }
 
@@ -136,8 +163,14 @@ TTokenKind TAnalysisCls::peekKind() {
 }
 
 TToken TAnalysisCls::NextToken() {
-    TToken token;
     SkipBlanksAndComments();
+    if (const TToken* cached = cachedToken(pos_)) {
+        if (cached->kind != tkEnd) {
+            pos_ = static_cast<std::size_t>(cached->position);
+            return *cached;
+        }
+    }
+    TToken token;
     const std::size_t size = working_.size();
     if (pos_ >= size) {
         token.kind = tkEnd;
@@ -250,14 +283,16 @@ void TAnalysisCls::scanWord(TToken& token) {
 
 void TAnalysisCls::resolveName(TToken& token) {
     const std::string& name = token.name;
+    std::string& key = key_;
+    upperNameInto(name, key);
     // 1. reserved words
-    if (const TTokenKind id = system_.reserved.find(name)) {
+    if (const TTokenKind id = system_.reserved.findUpper(key)) {
         token.kind = id;
         token.value = Value(name);
         return;
     }
     // 2. windows of the project (not in the initialisation commands)
-    if (!initContext_ && system_.windowNames.contains(name)) {
+    if (!initContext_ && system_.windowNames.size() != 0 && system_.windowNames.containsUpper(key)) {
         token.kind = tkWindow;
         if (ScriptObject* window = system_.project().findWindow(name)) {
             token.item = window;
@@ -270,16 +305,17 @@ void TAnalysisCls::resolveName(TToken& token) {
     // 3. objects of the window (with the # suffix)
     if (resolveObjectName(token))
         return;
+    upperNameInto(name, key); // the suffix may have scanned further names
     // 4. named constants
-    if (const TConstItem* constant = system_.constants.find(name)) {
+    if (const TConstItem* constant = system_.constants.findUpper(key)) {
         token.kind = static_cast<TTokenKind>(constant->type);
         token.value = constant->value;
         return;
     }
     // 5. local, then global variables
-    TVarItem* variable = locals_.find(name);
+    TVarItem* variable = locals_.findUpper(key);
     if (variable == nullptr)
-        variable = system_.globals.find(name);
+        variable = system_.globals.findUpper(key);
     if (variable != nullptr) {
         if (declaring_) {
             token.kind = tkRedefined;
@@ -298,13 +334,13 @@ void TAnalysisCls::resolveName(TToken& token) {
         return;
     }
     // 6. labels of this text
-    if (const std::int32_t label = labels_.find(name); label >= 0) {
+    if (const std::int32_t label = labels_.findUpper(key); label >= 0) {
         token.kind = tkLabel;
         token.value = Value(label);
         return;
     }
     // 7. built-in methods
-    if (library::TMethodItem* entry = system_.methods.Find(name)) {
+    if (library::TMethodItem* entry = system_.methods.FindUpper(key)) {
         token.kind = static_cast<TTokenKind>(entry->kind);
         token.value = Value(name);
         token.item = entry;
@@ -318,6 +354,7 @@ void TAnalysisCls::resolveName(TToken& token) {
 void TAnalysisCls::composeSuffix(std::string& name) {
     // At a '#': digits that follow are appended; otherwise the next token is scanned and
     // the text form of its value appended.
+    impureScan_ = true;
     ++pos_;
     const std::size_t size = working_.size();
     if (pos_ < size && bytes::isDigit(static_cast<unsigned char>(working_[pos_]))) {
@@ -369,6 +406,7 @@ void TAnalysisCls::readArrayElement(TToken& token, TVarItem& variable) {
         return;
     }
     token.kind = static_cast<TTokenKind>(variable.type);
+    impureScan_ = true;
     const std::size_t dimensions = variable.dimensionCount();
     for (std::size_t d = 0; d < dimensions; ++d) {
         if (peekKind() != '[') {
@@ -412,6 +450,7 @@ bool TAnalysisCls::IsKnownName(std::string_view name) const {
 
 TVarItem& TAnalysisCls::DeclareLocal(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims,
                                      Value value) {
+    invalidateTokens();
     return locals_.createWithValue(name, type, dims, std::move(value));
 }
 

@@ -47,6 +47,8 @@ void TAnalysisCls::CheckStatement() {
         return;
     SkipBlanksAndComments();
     statementStart_ = pos_;
+    // Tokens behind the statement are not read again.
+    std::erase_if(tokenCache_, [this](const CachedToken& entry) { return entry.start < statementStart_; });
     TToken first = NextToken();
     const TTokenKind kind = first.kind;
 
@@ -240,6 +242,7 @@ void TAnalysisCls::checkLabel(const TToken& first) {
         ReportError(errRedefined);
         return;
     }
+    invalidateTokens();
     labels_.add(first.name, static_cast<std::int32_t>(pos_));
 }
 
@@ -268,6 +271,7 @@ void TAnalysisCls::checkAssignment(TToken target) {
         ReportError(errOperation);
         return;
     }
+    invalidateTokens(); // the variable's value changes
     try {
         if (value.kind == target.kind) {
             if (target.kind == kTypeWholeArray) {
@@ -328,6 +332,7 @@ void TAnalysisCls::checkObjectStatement(TToken first) {
             ReportError(errOperation);
             return;
         }
+        invalidateTokens();
         variable->value = value.value;
         checkSemicolon();
         return;

@@ -79,7 +79,13 @@ TVarItem& TVarList::createWithValue(std::string_view name, TTypeCode type, std::
 
 TVarItem* TVarList::find(std::string_view name) const {
     upperNameInto(name, key_);
-    const auto found = items_.find(key_);
+    return findUpper(key_);
+}
+
+TVarItem* TVarList::findUpper(const std::string& key) const {
+    if (items_.empty())
+        return nullptr;
+    const auto found = items_.find(key);
     return found == items_.end() ? nullptr : found->second.get();
 }
 

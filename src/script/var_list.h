@@ -47,6 +47,7 @@ public:
     // are all set to it.
     TVarItem& createWithValue(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, Value value);
     TVarItem* find(std::string_view name) const;
+    TVarItem* findUpper(const std::string& key) const;
     void clear() { items_.clear(); }
     std::size_t size() const { return items_.size(); }
 

@@ -94,28 +94,28 @@ std::string repeat(const std::string& piece, int count) {
 // Deep nesting is reported as error 12 ("문법에러가 발생하였습니다") instead of exhausting
 // the stack.
 TEST(Nesting, DeepNestingIsASyntaxError) {
-    const std::string syntax = "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 1번째줄명령>>";
-    const std::vector<std::string> texts = {
-        "만일 (" + repeat("(", 5000) + "참" + repeat(")", 5000) + ") 나가;",
-        repeat("만일 (참) { ", 3000) + repeat("}", 3000),
-        "실수: a;\na := " + repeat("문자길이(수문(", 2000) + "1" + repeat("))", 2000) + ";",
-        "실수: a[2];\na[" + repeat("a[", 3000) + "1" + repeat("]", 3001) + " := 1;",
-        repeat("반복 ", 5000) + "나가;",
-        repeat("{", 20000) + repeat("}", 20000),
+    const std::string line1 = "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 1번째줄명령>>";
+    const std::string line2 = "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 2번째줄명령>>";
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"만일 (" + repeat("(", 5000) + "1 > 0" + repeat(")", 5000) + ") 나가;", line1},
+        {repeat("만일 (참) { ", 3000) + repeat("}", 3000), line1},
+        {"실수: a;\na := " + repeat("문자길이(수문(", 2000) + "1" + repeat("))", 2000) + ";", line2},
+        {"실수: a[2];\na[" + repeat("a[", 3000) + "1" + repeat("]", 3001) + " := 1;", line2},
+        {repeat("반복 ", 5000) + "나가;", line1},
     };
-    for (const std::string& text : texts) {
+    for (const auto& [text, expected] : texts) {
         CheckerFixture fixture;
         const auto lines = fixture.check(text);
-        ASSERT_FALSE(lines.empty());
-        if (text[0] == '{')
-            EXPECT_EQ(lines, (std::vector<std::string>{"<<문법검사 합격>>"})); // plain blocks need no nesting
-        else
-            EXPECT_NE(std::find(lines.begin(), lines.end(), text.rfind("실수", 0) == 0
-                                                                 ? "문법에러가 발생하였습니다<<창1.버튼1(클릭했을때)의 2번째줄명령>>"
-                                                                 : syntax),
-                      lines.end())
-                << lines.front();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
+            << text.substr(0, 40) << " gives " << lines.front();
     }
+}
+
+TEST(Nesting, PlainBlocksAndBracketedValuesNeedNoRecursion) {
+    CheckerFixture fixture;
+    EXPECT_EQ(fixture.check(repeat("{", 20000) + repeat("}", 20000)), (std::vector<std::string>{"<<문법검사 합격>>"}));
+    EXPECT_EQ(fixture.check("만일 (" + repeat("(", 5000) + "참" + repeat(")", 5000) + ") 나가;"),
+              (std::vector<std::string>{"<<문법검사 합격>>"}));
 }
 
 TEST(Nesting, DeepArithmeticBracketsNeedNoRecursion) {
