@@ -30,6 +30,12 @@ std::string cp949ToUtf8Lossy(std::string_view cp949);
 
 bool isValidUtf8(std::string_view bytes);
 
+// Appends the UTF-8 form of a code point (at most U+10FFFF).
+void AppendUtf8(std::string& out, char32_t codePoint);
+// The length of the valid UTF-8 sequence at the start of bytes and its code point; 0 when
+// there is none (empty input, a bad or overlong sequence, a surrogate).
+std::size_t DecodeUtf8(std::string_view bytes, char32_t& codePoint);
+
 // Input text files may be UTF-8 or CP949; valid UTF-8 is taken as UTF-8.
 std::string textFileToCp949(std::string_view bytes);
 

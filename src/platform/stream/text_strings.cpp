@@ -19,7 +19,7 @@ bool isCp949Lead(std::uint8_t b) { return b >= 0x81 && b <= 0xFE; }
 bool isCp949Trail(std::uint8_t b) { return (b >= 0x41 && b <= 0x5A) || (b >= 0x61 && b <= 0x7A) || (b >= 0x81 && b <= 0xFE); }
 
 // Whether a code point is shown as itself inside quotes (not a control character).
-bool isShown(std::uint32_t cp) { return cp >= kFirstShown && cp != kDelete && !(cp >= 0x80 && cp <= kLastC1Control); }
+bool isShown(char32_t cp) { return cp >= kFirstShown && cp != kDelete && !(cp >= 0x80 && cp <= kLastC1Control); }
 
 constexpr char kSeparator = '\n'; // never part of a CP949 double-byte character
 constexpr std::size_t kBatchMinimum = 2;   // fewer characters are converted one by one
@@ -78,58 +78,6 @@ private:
     bool quoted_ = false;
 };
 
-void appendCodePoint(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The length of the valid UTF-8 sequence at the start of bytes (0 when there is none) and
-// its code point.
-std::size_t utf8Sequence(std::string_view bytes, std::uint32_t& cp) {
-    const auto c = static_cast<std::uint8_t>(bytes[0]);
-    std::size_t extra;
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    } else if ((c & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (extra >= bytes.size())
-        return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto t = static_cast<std::uint8_t>(bytes[k]);
-        if ((t & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (t & 0x3F);
-    }
-    static constexpr std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return extra + 1;
-}
-
 } // namespace
 
 const std::string& QuotedWriter::doubleByte(std::uint8_t lead, std::uint8_t trail) {
@@ -146,8 +94,8 @@ const std::string& QuotedWriter::doubleByte(std::uint8_t lead, std::uint8_t trai
     } catch (const codepage::ConversionError&) {
         utf8.clear();
     }
-    std::uint32_t cp = 0;
-    if (!utf8.empty() && (utf8Sequence(utf8, cp) != utf8.size() || !isShown(cp)))
+    char32_t cp = 0;
+    if (!utf8.empty() && (codepage::DecodeUtf8(utf8, cp) != utf8.size() || !isShown(cp)))
         utf8.clear();
     return doubleBytes_.emplace(key, std::move(utf8)).first->second;
 }
@@ -180,9 +128,9 @@ void QuotedWriter::learnDoubleBytes(std::string_view bytes) {
     std::vector<std::size_t> candidates;
     std::string back;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        std::uint32_t cp = 0;
+        char32_t cp = 0;
         if (shown[k].find(kReplacement) != std::string_view::npos || shown[k].empty() ||
-            utf8Sequence(shown[k], cp) != shown[k].size() || !isShown(cp)) {
+            codepage::DecodeUtf8(shown[k], cp) != shown[k].size() || !isShown(cp)) {
             doubleBytes_.emplace(keys[k], std::string());
             continue;
         }
@@ -266,8 +214,8 @@ bool QuotedWriter::appendPlainName(std::string& out, std::string_view bytes, boo
 void QuotedWriter::appendUtf8(std::string& out, std::string_view bytes) {
     Quoter quoter(out);
     for (std::size_t i = 0; i < bytes.size();) {
-        std::uint32_t cp = 0;
-        const std::size_t length = utf8Sequence(bytes.substr(i), cp);
+        char32_t cp = 0;
+        const std::size_t length = codepage::DecodeUtf8(bytes.substr(i), cp);
         if (length != 0 && isShown(cp)) {
             quoter.shown(bytes.substr(i, length));
             i += length;
@@ -284,7 +232,7 @@ void QuotedWriter::appendWide(std::string& out, std::u16string_view units) {
     std::string utf8;
     for (std::size_t i = 0; i < units.size();) {
         const std::uint32_t unit = units[i];
-        std::uint32_t cp = unit;
+        char32_t cp = unit;
         std::size_t length = 1;
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
@@ -294,7 +242,7 @@ void QuotedWriter::appendWide(std::string& out, std::u16string_view units) {
         }
         if (cp != 0 && isShown(cp)) {
             utf8.clear();
-            appendCodePoint(utf8, cp);
+            codepage::AppendUtf8(utf8, cp);
             quoter.shown(utf8);
         } else {
             quoter.escape(unit);
@@ -310,8 +258,8 @@ void StringDecoder::learnCharacters(std::string_view run) {
     std::unordered_set<std::string_view> seen;
     std::string batch;
     for (std::size_t i = 0; i < run.size();) {
-        std::uint32_t cp = 0;
-        const std::size_t length = utf8Sequence(run.substr(i), cp);
+        char32_t cp = 0;
+        const std::size_t length = codepage::DecodeUtf8(run.substr(i), cp);
         if (length == 0)
             return; // reported by the one-by-one conversion
         const std::string_view character = run.substr(i, length);
@@ -350,8 +298,8 @@ std::string StringDecoder::toCp949(const std::vector<StringPiece>& pieces) {
         }
         const std::string_view run = piece.run;
         for (std::size_t i = 0; i < run.size();) {
-            std::uint32_t cp = 0;
-            const std::size_t length = utf8Sequence(run.substr(i), cp);
+            char32_t cp = 0;
+            const std::size_t length = codepage::DecodeUtf8(run.substr(i), cp);
             if (length == 0)
                 throw StringContentError("a string holds bytes that are not UTF-8");
             if (length == 1) {
@@ -401,8 +349,8 @@ std::u16string StringDecoder::toWide(const std::vector<StringPiece>& pieces) {
         }
         const std::string_view run = piece.run;
         for (std::size_t i = 0; i < run.size();) {
-            std::uint32_t cp = 0;
-            const std::size_t length = utf8Sequence(run.substr(i), cp);
+            char32_t cp = 0;
+            const std::size_t length = codepage::DecodeUtf8(run.substr(i), cp);
             if (length == 0)
                 throw StringContentError("a string holds bytes that are not UTF-8");
             if (cp >= 0x10000) {
