@@ -75,6 +75,13 @@ TEST(SelectionOnTheSurface, ClickSelectsAndShiftClickAddsWithTheAlignmentMenus) 
     f.bus.Pump();
     EXPECT_TRUE(f.frames().frames().empty());
     EXPECT_FALSE(f.popupItem("Pos_Align")->isVisible());
+
+    // 2043 frames the current object again.
+    f.host.current = &f.b;
+    f.bus.Post(project::UM_SELECTION_REFRESH);
+    f.bus.Pump();
+    ASSERT_EQ(f.frames().frames().size(), 1u);
+    EXPECT_EQ(&f.frames().frames()[0]->CtrlComponent(), &f.b);
 }
 
 TEST(SelectionOnTheSurface, DraggingAFrameMovesTheObjectAndDeleteWaits) {

@@ -249,6 +249,15 @@ void SurfaceSelection::installHandlers() {
             return *window;
         return nullptr;
     };
+    bus_.SetHandler(project::UM_SELECTION_REFRESH, [this](const std::any&) {
+        TQVMovSizs* manager = Current();
+        if (!manager)
+            return;
+        if (Component* current = host_.CurrentObject())
+            manager->SelectOnly(current);
+        else
+            manager->ClearSelection();
+    });
     bus_.SetHandler(project::UM_PASTE, [this, windowOf](const std::any& argument) {
         if (TQVMovSizs* manager = ManagerOf(windowOf(argument)))
             manager->PasteClipboard();

@@ -1,7 +1,7 @@
 // The selection managers of the design surface: one TQVMovSizs per designed window, and the
 // designer's commands that act on the current window's manager: the selection rule of
-// message 2040, the editing keys, the popup menu's editing items and the paste and cut
-// messages (2052, 2053).
+// message 2040, the editing keys, the popup menu's editing items and the messages that
+// re-select (2043), paste (2052) and cut (2053).
 #pragma once
 
 #include "designer/designer_host.h"
