@@ -9,6 +9,7 @@
 #include "project/environment_bus.h"
 #include "support/cp949.h"
 #include "support/qt_application.h"
+#include "support/qt_screen.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -100,7 +101,7 @@ struct SelectionFixture {
     std::vector<int> posted;
 
     explicit SelectionFixture(int clientWidth = 420, int clientHeight = 300) {
-        EnsureApplication();
+        EnsureScreenApplication();
         window = objects::NewWindow("QVForm", cp949("창0"));
         window->Set("ClientWidth", std::int64_t{clientWidth});
         window->Set("ClientHeight", std::int64_t{clientHeight});
