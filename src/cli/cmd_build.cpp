@@ -2,6 +2,7 @@
 // and the check with the build of the project's program.
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/project_environment.h"
 
 #include "build/executable_builder.h"
 #include "build/make_executable.h"
@@ -16,19 +17,6 @@
 
 namespace hanu::cli {
 namespace {
-
-// hanuc lives in the folder that holds Lib/main.lib, like the environment: it is EnvDir.
-project::EnvironmentInfo CommandLineEnvironment() {
-    project::EnvironmentInfo environment;
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    environment.executablePath = error ? std::string() : self.string();
-    environment.envDir = project::EnvDirOf(environment.executablePath);
-    environment.useSettings = false;
-    return environment;
-}
-
-std::string Shown(std::string_view cp949) { return codepage::cp949ToUtf8Lossy(cp949); }
 
 // Boxes shown while the command ran, as lines on the error stream.
 void ReportBoxes(const project::ScriptedPrompts& prompts) {

@@ -58,14 +58,10 @@ int Unpack(const Arguments& arguments) {
 int runContainer(const Words& words) {
     const Arguments arguments(words, {"signature", "seed"});
     const std::string& action = arguments.at(0, "pack or unpack");
-    try {
-        if (action == "pack")
-            return Pack(arguments);
-        if (action == "unpack")
-            return Unpack(arguments);
-    } catch (const storage::StorageError& e) {
-        throw Failure(codepage::cp949ToUtf8Lossy(e.what()));
-    }
+    if (action == "pack")
+        return Pack(arguments);
+    if (action == "unpack")
+        return Unpack(arguments);
     throw Failure("unknown action " + action + " (pack or unpack)");
 }
 

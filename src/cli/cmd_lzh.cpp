@@ -16,16 +16,12 @@ int runLzh(const Words& words) {
     const std::string& in = arguments.at(1, "IN");
     const std::string& out = arguments.at(2, "OUT");
     const storage::TLzhn lzhn;
-    try {
-        if (action == "compress") {
-            lzhn.CompressStreamToFile(readFile(in), out);
-        } else {
-            std::string expanded;
-            lzhn.ExpandFileToStream(in, expanded);
-            writeFile(out, expanded);
-        }
-    } catch (const storage::StorageError& e) {
-        throw Failure(codepage::cp949ToUtf8Lossy(e.what()));
+    if (action == "compress") {
+        lzhn.CompressStreamToFile(readFile(in), out);
+    } else {
+        std::string expanded;
+        lzhn.ExpandFileToStream(in, expanded);
+        writeFile(out, expanded);
     }
     return kExitSuccess;
 }

@@ -1,6 +1,7 @@
 // hanuc project new DIR NAME | show FILE.qvp: an empty project, and the parts of a project.
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/project_environment.h"
 #include "platform/codepage.h"
 #include "project/project_session.h"
 #include "project/window_names.h"
@@ -10,20 +11,6 @@
 
 namespace hanu::cli {
 namespace {
-
-// The command line has no settings file and no person to ask: every dialog is answered
-// from the command's own words.
-project::EnvironmentInfo CommandLineEnvironment() {
-    project::EnvironmentInfo environment;
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    environment.executablePath = error ? std::string() : self.string();
-    environment.envDir = project::EnvDirOf(environment.executablePath);
-    environment.useSettings = false;
-    return environment;
-}
-
-std::string Shown(std::string_view cp949) { return codepage::cp949ToUtf8Lossy(cp949); }
 
 int New(const Arguments& arguments) {
     arguments.expectPositional(3);

@@ -87,14 +87,10 @@ int Load(const Arguments& arguments) {
 int runWindow(const Words& words) {
     const Arguments arguments(words, {"seed"}, {"raw"});
     const std::string& action = arguments.at(0, "dump or load");
-    try {
-        if (action == "dump")
-            return Dump(arguments);
-        if (action == "load")
-            return Load(arguments);
-    } catch (const storage::StorageError& e) {
-        throw Failure(codepage::cp949ToUtf8Lossy(e.what()));
-    }
+    if (action == "dump")
+        return Dump(arguments);
+    if (action == "load")
+        return Load(arguments);
     throw Failure("unknown action " + action + " (dump or load)");
 }
 

@@ -2,6 +2,8 @@
 // 2 usage or file errors with a one-line message.
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "platform/codepage.h"
+#include "storage/storage_error.h"
 
 #include <cstring>
 #include <exception>
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
             return command.run(Words(argv + 2, argv + argc));
         } catch (const Failure& e) {
             std::cerr << "hanuc " << command.name << ": " << e.what() << "\n";
+        } catch (const hanu::storage::StorageError& e) {
+            // Container and coder errors are CP949 texts like every text of the core.
+            std::cerr << "hanuc " << command.name << ": " << hanu::codepage::cp949ToUtf8Lossy(e.what()) << "\n";
         } catch (const std::exception& e) {
             std::cerr << "hanuc " << command.name << ": " << e.what() << "\n";
         }
