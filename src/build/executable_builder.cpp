@@ -5,9 +5,9 @@
 #include "build/exe_image.h"
 #include "build/executable_layout.h"
 #include "build/icon.h"
-#include "build/program_file.h"
 #include "build/window_payload.h"
 #include "objects/window_stream.h"
+#include "platform/atomic_file.h"
 #include "project/io_object.h"
 #include "project/project_texts.h"
 #include "project/window_names.h"
@@ -17,6 +17,7 @@
 #include "storage/storage_error.h"
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace hanu::build {
@@ -24,6 +25,10 @@ namespace {
 
 constexpr std::string_view kLibraryFolder = "Lib/";
 constexpr std::string_view kProgramExtension = ".exe";
+// rwxr-xr-x: a program anybody may start, only its owner change.
+constexpr auto kProgramPermissions = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                     std::filesystem::perms::others_exec;
 
 bool FileExists(const std::string& path) {
     std::error_code error;
@@ -128,7 +133,7 @@ bool BuildExecutable(project::TInOutObject& project) {
     std::string iconError;
     try {
         std::filesystem::create_directories(project.ExePath);
-        PendingProgramFile file(target, bytes);
+        platform::PendingFile file(target, bytes, kProgramPermissions);
         try {
             const Icon icon = FileExists(project.IconFile) ? Icon::LoadFromFile(project.IconFile) : DefaultProgramIcon();
             TQVExeImg(file.TemporaryPath()).ReplaceIcon(icon);
@@ -137,7 +142,9 @@ bool BuildExecutable(project::TInOutObject& project) {
         } catch (const IconFileError& error) {
             iconError = error.what();
         }
-        if (!file.PutInPlace()) {
+        try {
+            file.Commit();
+        } catch (const std::system_error&) {
             project.Ask().ErrorBox(storage::PathForMessage(target) + text(BuildText::CannotCreateTarget));
             return false;
         }

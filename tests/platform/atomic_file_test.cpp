@@ -53,5 +53,26 @@ TEST(AtomicFile, FailureNamesThePathAndKeepsTheOldFile) {
     }
 }
 
+TEST(AtomicFile, PendingFileIsFinishedBeforeItReplacesTheTarget) {
+    TempDir dir;
+    const std::string path = dir.file("program");
+    WriteFileAtomically(path, "old");
+    {
+        PendingFile abandoned(path, "never");
+    }
+    EXPECT_EQ(readFileBytes(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    using std::filesystem::perms;
+    PendingFile file(path, "new", perms::owner_all | perms::group_read | perms::group_exec);
+    test::writeFileBytes(file.TemporaryPath(), "new, with its icon");
+    EXPECT_EQ(readFileBytes(path), "old");
+    file.Commit();
+    EXPECT_EQ(readFileBytes(path), "new, with its icon");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              perms::owner_all | perms::group_read | perms::group_exec);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
 } // namespace
 } // namespace hanu::platform
