@@ -42,20 +42,7 @@ void NormaliseCommandTexts(objects::Component& window) {
 }
 
 std::unique_ptr<objects::Component> ReadLeadingWindow(std::string_view payload) {
-    try {
-        return objects::WindowFromStream(payload);
-    } catch (const stream::StreamError& whole) {
-        // The reader refuses bytes behind the root object and says where the object ended;
-        // a payload damaged inside the object does not read up to that place either.
-        const std::size_t end = whole.offset();
-        if (end == 0 || end >= payload.size())
-            throw;
-        try {
-            return objects::WindowFromStream(payload.substr(0, end));
-        } catch (const stream::StreamError&) {
-            throw whole;
-        }
-    }
+    return objects::ComponentFromNode(stream::ReadLeadingComponent(payload));
 }
 
 void NormaliseWindowPayload(std::string& payload) {

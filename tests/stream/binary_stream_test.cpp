@@ -203,6 +203,13 @@ TEST(BinaryStream, EveryTruncationOfAFullStreamIsRejected) {
         EXPECT_THROW(ReadComponentStream(std::string_view(bytes).substr(0, length)), StreamError) << length;
 }
 
+TEST(BinaryStream, LeadingComponentIgnoresWhatFollowsButNotDamage) {
+    const std::string bytes = WriteComponentStream(samples::everything());
+    EXPECT_EQ(ReadLeadingComponent(bytes + "older, longer tail"), samples::everything());
+    EXPECT_THROW(ReadLeadingComponent(std::string_view(bytes).substr(0, bytes.size() - 1)), StreamError);
+    EXPECT_THROW(ReadLeadingComponent("TPF1" + bytes.substr(4)), StreamError);
+}
+
 TEST(BinaryStream, WriterRefusesTreesTheFormatCannotHold) {
     auto withProperty = [](std::string name, Value value) {
         ObjectNode root;

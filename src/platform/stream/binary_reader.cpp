@@ -11,12 +11,12 @@ class BinaryReader {
 public:
     explicit BinaryReader(std::string_view input) : input_(input) {}
 
-    ObjectNode readStream() {
+    ObjectNode readStream(bool wholeInput) {
         if (input_.size() < kSignature.size() || input_.substr(0, kSignature.size()) != kSignature)
             fail("not a component stream (the signature \"TPF0\" is missing)", 0);
         pos_ = kSignature.size();
         ObjectNode root = readObject(0, /*isChild=*/false);
-        if (pos_ != input_.size())
+        if (wholeInput && pos_ != input_.size())
             fail("data follows the end of the root object", pos_);
         return root;
     }
@@ -209,6 +209,8 @@ private:
 
 } // namespace
 
-ObjectNode ReadComponentStream(std::string_view bytes) { return BinaryReader(bytes).readStream(); }
+ObjectNode ReadComponentStream(std::string_view bytes) { return BinaryReader(bytes).readStream(true); }
+
+ObjectNode ReadLeadingComponent(std::string_view bytes) { return BinaryReader(bytes).readStream(false); }
 
 } // namespace hanu::stream

@@ -190,6 +190,10 @@ struct ObjectNode {
 // allocates more than the remaining input can hold.
 ObjectNode ReadComponentStream(std::string_view bytes);
 
+// Reads the stream at the start of `bytes` and ignores whatever follows its root object
+// (the payloads of a built program keep an older, longer form behind it).
+ObjectNode ReadLeadingComponent(std::string_view bytes);
+
 // Writes the stream of a tree ("TPF0" and the root object). Throws StreamError when the
 // tree holds something the format cannot store (a name or short string over 255 bytes, an
 // empty property name or set element, a Null inside a list, a wrong order or position tag).
