@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 
@@ -49,6 +50,17 @@ std::optional<std::string> Arguments::option(const std::string& name) const {
 
 bool Arguments::flag(const std::string& name) const {
     return std::find(flags_.begin(), flags_.end(), name) != flags_.end();
+}
+
+std::optional<std::uint16_t> seedOption(const Arguments& arguments) {
+    const auto text = arguments.option("seed");
+    if (!text)
+        return std::nullopt;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || value > 0xFFFF)
+        throw Failure("--seed takes a number from 0 to 65535, not " + *text);
+    return static_cast<std::uint16_t>(value);
 }
 
 std::string readFile(const std::string& path) {

@@ -1,6 +1,7 @@
 // Shared pieces of hanuc: exit codes, errors and argument reading for the commands.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,9 @@ private:
     std::vector<std::pair<std::string, std::string>> options_;
     std::vector<std::string> flags_;
 };
+
+// The value of "--seed" (0 to 65535) for a container's fixed seed, if given.
+std::optional<std::uint16_t> seedOption(const Arguments& arguments);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);

@@ -5,18 +5,8 @@
 #include "storage/file_qv.h"
 #include "storage/storage_error.h"
 
-#include <charconv>
-
 namespace hanu::cli {
 namespace {
-
-std::uint16_t ParseSeed(const std::string& text) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
-        throw Failure("--seed takes a number from 0 to 65535, not " + text);
-    return static_cast<std::uint16_t>(value);
-}
 
 std::string Signature(const Arguments& arguments) {
     const auto signature = arguments.option("signature");
@@ -33,8 +23,8 @@ int Pack(const Arguments& arguments) {
     arguments.expectPositional(3);
     storage::TFileQV container;
     container.SetDataHeader(Signature(arguments));
-    if (const auto seed = arguments.option("seed"))
-        container.FixSeed(ParseSeed(*seed));
+    if (const auto seed = seedOption(arguments))
+        container.FixSeed(*seed);
     container.SaveStreamToFile(readFile(arguments.at(1, "IN")), arguments.at(2, "OUT"));
     return kExitSuccess;
 }

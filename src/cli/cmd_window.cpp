@@ -7,19 +7,10 @@
 #include "storage/file_qv.h"
 #include "storage/storage_error.h"
 
-#include <charconv>
 #include <iostream>
 
 namespace hanu::cli {
 namespace {
-
-std::uint16_t ParseSeed(const std::string& text) {
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value > 0xFFFF)
-        throw Failure("--seed takes a number from 0 to 65535, not " + text);
-    return static_cast<std::uint16_t>(value);
-}
 
 storage::TFileQV WindowContainer() {
     storage::TFileQV container;
@@ -76,8 +67,8 @@ int Load(const Arguments& arguments) {
         return kExitSuccess;
     }
     storage::TFileQV container = WindowContainer();
-    if (const auto seed = arguments.option("seed"))
-        container.FixSeed(ParseSeed(*seed));
+    if (const auto seed = seedOption(arguments))
+        container.FixSeed(*seed);
     container.SaveStreamToFile(bytes, out);
     return kExitSuccess;
 }
