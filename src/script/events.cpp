@@ -1,28 +1,14 @@
 #include "script/events.h"
 
+#include "objects/identifiers.h"
 #include "platform/codepage.h"
 #include "script/analysis.h"
 
-#include <array>
 #include <map>
 #include <string_view>
 
 namespace hanu::script {
 namespace {
-
-constexpr std::array<std::string_view, kLastEventId + 1> kEventNames = {
-    "ENoEvent", "초기화 명령어", "사용자 함수", "메시지 받을때", "활성화되었을때", "내용이 변했을때",
-    "클릭했을때", "닫을때", "닫기전에", "칸을 이동할때", "생성할때", "비활성화되었을때", "삭제될때",
-    "제거될때", "두번클릭했을때", "드래그된 객체를 놓았을때", "드래그중인 객체가 있을때", "칸을 그릴때",
-    "내용을 쓸때", "콤보박스를 펼칠때", "드래그를 끝냈을때", "포커스가 생겼을때", "포커스가 없어질때",
-    "편집하려고 할때", "숨겨질때", "내용을 삽입할때", "자판을 누를때", "자판을 눌렀을때", "자판을 뗄때",
-    "내용을 새로 그릴때", "마우스버튼을 누를때", "마우스를 움직일때", "마우스버튼을 뗄때", "움직일때",
-    "OLE객체가 움직일때", "그려질때", "크기조절 될때", "줄을 이동할때", "스크롤될때", "편집했을때",
-    "영역을 선택할때", "파일을 선택할때", "보여질때", "드래그를 시작할때", "처음줄이나 처음칸이 변했을때",
-    "시계가 작동될때", "명령을 마칠때", "마우스가 들어올때", "마우스가 나갈때", "합판연결이 변했을때",
-    "보이기가 변할때", "장면이 바뀔때", "칸속성을 적용할때", "오류발생 될때", "보낸후에", "보내기전에",
-    "보내기오류일때", "닫은후에", "열은후에", "닫기전에", "열기전에", "필드계산할때", "필터기록할때",
-};
 
 // One parameter row: name (UTF-8), type code, value.
 struct ParameterRow {
@@ -82,15 +68,12 @@ std::vector<EventRow> eventRows() {
 }
 
 struct EventTables {
-    std::array<std::string, kLastEventId + 1> names;
     std::string initContext = codepage::utf8ToCp949("초기화 명령어");
     std::string openContext = codepage::utf8ToCp949("작업열기");
     std::string projectWord = codepage::utf8ToCp949("_프로젝트명");
     std::map<int, std::vector<EventParameter>> parameters;
     std::map<int, std::vector<std::string>> lines;
     EventTables() {
-        for (std::size_t i = 0; i < kEventNames.size(); ++i)
-            names[i] = codepage::utf8ToCp949(kEventNames[i]);
         for (const EventRow& row : eventRows()) {
             auto& params = parameters[row.id];
             for (const ParameterRow& p : row.parameters)
@@ -112,7 +95,7 @@ const EventTables& tables() {
 const std::string& EventDisplayName(int eventId) {
     static const std::string none;
     const int id = eventId & kEventIdMask;
-    return id <= kLastEventId ? tables().names[static_cast<std::size_t>(id)] : none;
+    return objects::isValidEventId(id) ? objects::EventName(id) : none;
 }
 
 const std::string& InitCommandsContext() { return tables().initContext; }

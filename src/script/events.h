@@ -18,10 +18,9 @@ constexpr int kEventIdMask = 0x7F;       // checks use the event id's low 7 bits
 constexpr int kEventInitCommands = 1;    // "초기화 명령어": the project's initialisation commands
 constexpr int kEventUserFunction = 2;    // "사용자 함수"
 constexpr int kEventClick = 6;           // "클릭했을때"
-constexpr int kLastEventId = 62;
 
-// The display name of an event id (CP949), reduced to its low 7 bits first; empty for
-// an id without a name.
+// The display name of an event id (CP949; the object identifiers' name), reduced to its
+// low 7 bits first; empty for an id without a name.
 const std::string& EventDisplayName(int eventId);
 
 // The context names of the two texts that are not object events (CP949).
