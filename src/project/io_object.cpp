@@ -7,6 +7,7 @@
 #include "platform/shell_association.h"
 #include "project/file_types.h"
 #include "project/project_texts.h"
+#include "project/settings_keys.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,15 +15,6 @@
 
 namespace hanu::project {
 namespace {
-
-// rerez.ini
-constexpr const char* kPathSection = "Path";
-constexpr const char* kHelpSection = "Help";
-constexpr const char* kPrjPathKey = "PrjPath";
-constexpr const char* kExePathKey = "ExePath";
-constexpr const char* kIconFileKey = "IconFile";
-constexpr const char* kRegKey = "Reg";
-constexpr const char* kUrlKey = "URL";
 
 constexpr std::string_view kProjectsFolder = "Projects/myProject";
 constexpr std::string_view kExecuteFolder = "Execute";

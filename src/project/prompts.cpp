@@ -23,4 +23,15 @@ std::optional<std::string> ScriptedPrompts::ChooseFile(const FileDialogRequest& 
     return path;
 }
 
+FolderChoice ScriptedPrompts::ChooseFolder(const std::string& startFolder) {
+    FileDialogRequest request;
+    request.initialFolder = startFolder;
+    shown_.push_back(Shown{{}, {}, PromptButtons::Ok, PromptIcon::None, request});
+    if (folders_.empty())
+        return {};
+    FolderChoice choice = std::move(folders_.front());
+    folders_.pop_front();
+    return choice;
+}
+
 } // namespace hanu::project

@@ -27,6 +27,14 @@ struct FileDialogRequest {
     std::string initialName;
 };
 
+// What the folder dialog gave: a folder, nothing (cancelled), or a failure to show the
+// dialog at all (such as for a start folder that cannot be used).
+struct FolderChoice {
+    enum class Outcome { Chosen, Cancelled, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    std::string folder; // set when Chosen
+};
+
 // The caption of the error box: "오류발생".
 inline constexpr std::string_view kErrorBoxCaption = "\xBF\xC0\xB7\xF9\xB9\xDF\xBB\xFD";
 
@@ -40,6 +48,9 @@ public:
                              PromptIcon icon) = 0;
     // The chosen file's full path; nothing when the dialog was cancelled.
     virtual std::optional<std::string> ChooseFile(const FileDialogRequest& request) = 0;
+    // The folder selection dialog, starting at `startFolder`; it may create a missing folder
+    // after asking.
+    virtual FolderChoice ChooseFolder(const std::string& startFolder) = 0;
     // The hourglass cursor; calls nest.
     virtual void SetBusy(bool busy) { (void)busy; }
 
@@ -71,7 +82,7 @@ public:
         std::string caption;
         PromptButtons buttons = PromptButtons::Ok;
         PromptIcon icon = PromptIcon::None;
-        std::optional<FileDialogRequest> dialog; // set for file dialogs
+        std::optional<FileDialogRequest> dialog; // set for file and folder dialogs (start folder in initialFolder)
     };
 
     explicit ScriptedPrompts(PromptAnswer fallback = PromptAnswer::Cancel) : fallback_(fallback) {}
@@ -79,10 +90,13 @@ public:
     void QueueAnswer(PromptAnswer answer) { answers_.push_back(answer); }
     // Nothing: the dialog is cancelled.
     void QueueFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // When none is queued, the folder dialog is cancelled.
+    void QueueFolder(FolderChoice choice) { folders_.push_back(std::move(choice)); }
 
     PromptAnswer Ask(const std::string& text, const std::string& caption, PromptButtons buttons,
                      PromptIcon icon) override;
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override;
+    FolderChoice ChooseFolder(const std::string& startFolder) override;
     void SetBusy(bool busy) override { busyDepth_ += busy ? 1 : -1; }
 
     const std::vector<Shown>& shown() const { return shown_; }
@@ -92,6 +106,7 @@ private:
     PromptAnswer fallback_;
     std::deque<PromptAnswer> answers_;
     std::deque<std::optional<std::string>> files_;
+    std::deque<FolderChoice> folders_;
     std::vector<Shown> shown_;
     int busyDepth_ = 0;
 };

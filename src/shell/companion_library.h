@@ -3,10 +3,16 @@
 // export shows the classic message box.
 #pragma once
 
+#include "companion/grid_option_access.h"
+
 #include <QLibrary>
 #include <QString>
 
 #include <memory>
+
+namespace hanu::objects {
+class Component;
+}
 
 namespace hanu::shell {
 
@@ -15,6 +21,7 @@ public:
     using ViewLogoFn = void (*)(void*);
     using CloseLogoFn = void (*)();
     using ViewAboutFn = void (*)(void*);
+    using ViewGridOptionFn = void (*)(void*, const HanuGridOptionAccess*);
 
     // "'sub.dll'파일을 찾을 수 없습니다."
     static QString MissingText();
@@ -36,6 +43,11 @@ public:
     // The about box: load, call ViewAbout with the application, process pending events,
     // unload. False (after the missing-library box) when the library or export is missing.
     static bool ViewAbout(const QString& environmentFolder);
+    // The option dialog of a text grid (TQVStringGrid): load, call ViewGridOption with the
+    // application and the grid, process pending events, unload. The dialog changes the
+    // grid's Options directly. False (after the missing-library box) when the library or
+    // export is missing. Throws std::invalid_argument for a component that is no text grid.
+    static bool ViewGridOption(const QString& environmentFolder, objects::Component& grid);
 
 private:
     QString folder_;

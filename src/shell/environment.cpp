@@ -11,6 +11,7 @@
 #include "designer/selection/surface_selection.h"
 #include "project/acting_builtins.h"
 #include "shell/mkexe_info.h"
+#include "shell/option_form.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "script/script_system.h"
@@ -203,6 +204,10 @@ void Environment::wireBackend() {
     };
     backend.executablePath = [&p] { return build::BuiltProgramPath(p); };
     backend.executableFolder = [&p] { return p.ExePath; };
+    backend.options = [this, &p] {
+        TOption_frm form(p, pallet_);
+        form.exec();
+    };
     pallet_->setBackend(std::move(backend));
 }
 

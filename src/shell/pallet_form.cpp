@@ -310,6 +310,7 @@ void TPallet_f::runCommand(const QString& name) {
         {QStringLiteral("MakeExe_mn"), [](TPallet_f& f) { f.MakeExecutable(); }},
         {QStringLiteral("Create_Info"), [](TPallet_f& f) { f.About(); }},
         {QStringLiteral("Create_Help"), [](TPallet_f& f) { f.Help(); }},
+        {QStringLiteral("Option_mn"), [](TPallet_f& f) { f.Options(); }},
         {QStringLiteral("N7"), [](TPallet_f& f) { f.backend_.undo(); }},
         {QStringLiteral("C1"), [](TPallet_f& f) { f.backend_.copy(); }},
         {QStringLiteral("U1"), [](TPallet_f& f) { f.backend_.cut(); }},
@@ -339,6 +340,7 @@ bool TPallet_f::commandAvailable(const QString& name) const {
         {QStringLiteral("MakeExe_mn"), [](const PalletBackend& b) { return bool(b.makeExecutable); }},
         {QStringLiteral("Create_Info"), [](const PalletBackend&) { return true; }},
         {QStringLiteral("Create_Help"), [](const PalletBackend&) { return true; }},
+        {QStringLiteral("Option_mn"), [](const PalletBackend& b) { return bool(b.options); }},
         {QStringLiteral("N7"), [](const PalletBackend& b) { return bool(b.undo); }},
         {QStringLiteral("C1"), [](const PalletBackend& b) { return bool(b.copy); }},
         {QStringLiteral("U1"), [](const PalletBackend& b) { return bool(b.cut); }},
@@ -392,7 +394,8 @@ void TPallet_f::setProjectCommandsEnabled(bool enabled) {
             b->setEnabled(enabled);
     }
     // Commands that work without a project.
-    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help", "N7", "C1", "U1", "P2", "N8"})
+    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help", "Option_mn", "N7", "C1",
+                             "U1", "P2", "N8"})
         action(name)->setEnabled(true);
     for (const char* name : {"NewPrj_B", "PrjOpen_B"})
         button(name)->setEnabled(true);
@@ -400,7 +403,7 @@ void TPallet_f::setProjectCommandsEnabled(bool enabled) {
     // Selection, clipboard, undo, layering and the later windows come with their own parts.
     const QString notYet = QString::fromUtf8(kNotAvailable);
     for (const char* name : {"MBringToFront", "MSendToBack", "PrjMngMn", "TotalEView_Mn",
-                             "InitialEdit_Mn", "Option_mn", "Magic_Mn"}) {
+                             "InitialEdit_Mn", "Magic_Mn"}) {
         action(name)->setEnabled(false);
         action(name)->setToolTip(notYet);
     }
@@ -702,6 +705,18 @@ void TPallet_f::Terminate() {
     if (builtProgram_.started() && !builtProgram_.PollExitCode().has_value())
         builtProgram_.Terminate();
     builtProgram_ = platform::ChildProcess();
+}
+
+void TPallet_f::Options() {
+    // The hourglass stays on this window while the options window is shown.
+    const bool ownCursor = testAttribute(Qt::WA_SetCursor);
+    const QCursor previous = cursor();
+    setCursor(Qt::WaitCursor);
+    backend_.options();
+    if (ownCursor)
+        setCursor(previous);
+    else
+        unsetCursor();
 }
 
 void TPallet_f::About() { CompanionLibrary::ViewAbout(environmentFolder_); }

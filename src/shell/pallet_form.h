@@ -54,6 +54,7 @@ struct PalletBackend {
     std::function<void()> hideCommandEditor;
     std::function<bool()> errorWindowShowsOnlySuccess;
     std::function<void()> hideErrorWindow;
+    std::function<void()> options;                                 // shows the options window modally
     // The Edit commands on the current window's selection.
     std::function<void()> undo;
     std::function<void()> copy;
@@ -106,6 +107,7 @@ public:
     void Run();
     void Terminate();
     bool MakeExecutable();
+    void Options();
     void About();
     void Help();
     void NextWindow();

@@ -3,11 +3,17 @@
 #include "designer/qt_text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace hanu::shell {
 namespace {
+
+const char* const kFolderDialogTitle = "폴더 선택";
+const char* const kCreateFolderCaption = "확인";
+const char* const kCreateFolderQuestion = "'%1' 폴더가 없습니다.\n새로 만들까요?";
 
 QMessageBox::Icon iconOf(project::PromptIcon icon) {
     switch (icon) {
@@ -67,6 +73,7 @@ std::optional<std::string> QtPrompts::ChooseFile(const project::FileDialogReques
     QFileDialog dialog(owner_, gui::FromCp949(request.title), QString::fromStdString(request.initialFolder));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setNameFilters(TranslateFilter(gui::FromCp949(request.filter)));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(gui::FromCp949(request.defaultExtension));
@@ -75,6 +82,29 @@ std::optional<std::string> QtPrompts::ChooseFile(const project::FileDialogReques
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+project::FolderChoice QtPrompts::ChooseFolder(const std::string& startFolder) {
+    using Outcome = project::FolderChoice::Outcome;
+    const QString start = QString::fromStdString(startFolder);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        return {Outcome::Failed, {}};
+    QFileDialog dialog(owner_, QString::fromUtf8(kFolderDialogTitle), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {Outcome::Cancelled, {}};
+    const QString folder = QDir::cleanPath(dialog.selectedFiles().front());
+    if (!QFileInfo(folder).isDir()) {
+        QMessageBox ask(QMessageBox::Question, QString::fromUtf8(kCreateFolderCaption),
+                        QString::fromUtf8(kCreateFolderQuestion).arg(QDir::toNativeSeparators(folder)),
+                        QMessageBox::Yes | QMessageBox::No, owner_);
+        if (ask.exec() != QMessageBox::Yes)
+            return {Outcome::Cancelled, {}};
+        if (!QDir().mkpath(folder))
+            return {Outcome::Failed, {}};
+    }
+    return {Outcome::Chosen, folder.toStdString()};
 }
 
 void QtPrompts::SetBusy(bool busy) {

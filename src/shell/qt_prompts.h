@@ -19,7 +19,11 @@ public:
 
     project::PromptAnswer Ask(const std::string& text, const std::string& caption, project::PromptButtons buttons,
                               project::PromptIcon icon) override;
+    // Patterns match file names in any letter case ("*.BMP" finds "a.bmp").
     std::optional<std::string> ChooseFile(const project::FileDialogRequest& request) override;
+    // Fails without showing anything when the start folder is not an existing folder. A
+    // chosen folder that does not exist yet is created after asking.
+    project::FolderChoice ChooseFolder(const std::string& startFolder) override;
     void SetBusy(bool busy) override;
 
 private:
