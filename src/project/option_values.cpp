@@ -77,7 +77,7 @@ bool TOptionValues::Accept() {
         settings.WriteString(kPathSection, kIconFileKey, iconFile_);
         settings.UpdateFile();
     } catch (const std::exception& e) {
-        project_.Ask().ErrorBox(e.what());
+        dialogs_.ErrorBox(e.what());
         return false;
     }
     project_.ReadSettings();

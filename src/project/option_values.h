@@ -25,7 +25,8 @@ public:
     // Takes the current settings (the background picture starts empty). When no icon file
     // exists the built program will get the default icon, and the project counts as
     // changed (UM_PROJECT_CHANGED is posted).
-    // `dialogs` shows the folder and picture dialogs; errors go to the project's prompts.
+    // `dialogs` shows the folder and picture dialogs and the error box (over the options
+    // window, which stays on top of the others).
     TOptionValues(TInOutObject& project, Prompts& dialogs);
 
     const std::string& PrjPath() const { return prjPath_; }

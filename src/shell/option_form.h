@@ -30,8 +30,8 @@ public:
     // Where the mnemonic buttons are put: out of sight, 1 × 1.
     static constexpr int kHiddenPosition = -1000;
 
-    // `dialogs` shows the folder and picture dialogs; null: the platform's dialogs over this
-    // window (which stays on top, so they must be its own).
+    // `dialogs` shows the folder and picture dialogs and the error box; null: the platform's
+    // dialogs over this window (which stays on top, so they must be its own).
     TOption_frm(project::TInOutObject& project, QWidget* owner, project::Prompts* dialogs = nullptr);
     ~TOption_frm() override;
 
