@@ -120,6 +120,19 @@ void Component::detachFromParent() {
     parent_ = nullptr;
 }
 
+bool Component::MoveChild(Component& child, std::size_t position) {
+    const auto it = std::find(children_.begin(), children_.end(), &child);
+    if (it == children_.end())
+        return false;
+    const std::size_t from = static_cast<std::size_t>(it - children_.begin());
+    const std::size_t to = std::min(position, children_.size() - 1);
+    if (from == to)
+        return false;
+    children_.erase(it);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(to), &child);
+    return true;
+}
+
 void Component::Release(Component& component) {
     if (component.owner_ != this)
         throw std::invalid_argument("the component is not owned here");

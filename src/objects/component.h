@@ -67,8 +67,12 @@ public:
     const Component& window() const;
     // Owned components in creation order.
     const std::vector<std::unique_ptr<Component>>& components() const { return owned_; }
-    // Child components (parented to this one) in creation order.
+    // Child components (parented to this one) in creation order, the bottom of the stacking
+    // order first; the window files keep this order.
     const std::vector<Component*>& children() const { return children_; }
+    // Moves a child to `position` in the children (clamped to the last place). False when
+    // `child` is not a child of this component or already stands there.
+    bool MoveChild(Component& child, std::size_t position);
     // Takes ownership of a new component and places it under `parent` (this component
     // or one it owns). Returns the component.
     Component& Adopt(std::unique_ptr<Component> component, Component& parent);

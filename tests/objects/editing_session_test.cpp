@@ -4,6 +4,7 @@
 
 #include "objects/creation.h"
 #include "objects/unique_names.h"
+#include "objects/window_stream.h"
 
 #include "support/cp949.h"
 
@@ -19,10 +20,11 @@ using test::cp949;
 
 // Records what the views would hear.
 struct RecordingObserver final : ModelObserver {
-    std::vector<std::string> added, removing, moved;
+    std::vector<std::string> added, removing, moved, restacked;
     void ObjectAdded(Component& o) override { added.push_back(o.Name()); }
     void ObjectRemoving(Component& o) override { removing.push_back(o.Name()); }
     void BoundsChanged(Component& o) override { moved.push_back(o.Name()); }
+    void OrderChanged(Component& o) override { restacked.push_back(o.Name()); }
 };
 
 std::unique_ptr<Component> newWindow(const char* scriptName, const char* componentName) {
@@ -309,6 +311,76 @@ TEST_F(EditSessionTest, PasteWithAnEmptyClipboardStillTakesTheUndoStep) {
     EXPECT_EQ(session.UndoKindNow(), UndoKind::Paste);
     session.UndoLast();
     EXPECT_EQ(byScriptName(*window, "버튼0"), nullptr);
+}
+
+std::vector<std::string> childNames(const Component& parent) {
+    std::vector<std::string> names;
+    for (const Component* child : parent.children())
+        names.push_back(child->QVName());
+    return names;
+}
+
+TEST_F(EditSessionTest, BringToFrontAndSendToBackAreOneUndoStepThatTheFileKeeps) {
+    Component& a = button({10, 10, 50, 20});
+    Component& b = button({20, 20, 50, 20});
+    Component& c = button({30, 30, 50, 20});
+    const std::string menu; // the main menu has no script name
+    const std::vector<std::string> start{menu, cp949("버튼0"), cp949("버튼1"), cp949("버튼2")};
+    ASSERT_EQ(childNames(*window), start);
+
+    struct Case {
+        Component* object;
+        Layer layer;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {&a, Layer::Front, {menu, cp949("버튼1"), cp949("버튼2"), cp949("버튼0")}},
+        {&c, Layer::Back, {cp949("버튼2"), menu, cp949("버튼0"), cp949("버튼1")}},
+    };
+    for (const Case& k : cases) {
+        views.restacked.clear();
+        ASSERT_TRUE(session.Reorder(k.object, k.layer));
+        EXPECT_EQ(childNames(*window), k.order);
+        EXPECT_EQ(views.restacked, std::vector<std::string>{k.object->Name()});
+        EXPECT_EQ(session.UndoKindNow(), UndoKind::Reorder);
+
+        // The window file keeps the new order.
+        const auto reopened = WindowFromStream(WindowToStream(*window));
+        EXPECT_EQ(childNames(*reopened), k.order);
+
+        const auto outcome = session.UndoLast();
+        EXPECT_EQ(outcome.kind, UndoKind::Reorder);
+        EXPECT_EQ(childNames(*window), start);
+    }
+
+    // Already on top: nothing moves and the previous undo step stays.
+    session.SelectOnly(&b);
+    session.DeleteSelection();
+    EXPECT_FALSE(session.Reorder(&c, Layer::Front));
+    EXPECT_EQ(session.UndoKindNow(), UndoKind::Delete);
+}
+
+TEST_F(EditSessionTest, OnlyVisualObjectsChangeTheirLayerAndOnlyAmongTheirSiblings) {
+    Component& panel = CreateObject(kind::Panel, *window, {10, 10, 200, 150});
+    Component& inner0 = button({5, 5, 50, 20}, &panel);
+    button({10, 10, 50, 20}, &panel);
+    Component& outer = button({250, 10, 50, 20});
+    Component& timer = CreateObject(kind::Timer, *window, {300, 100, 10, 10});
+    Component* menu = window->children().front();
+    ASSERT_TRUE(timer.Name().starts_with(kNonVisualPrefix));
+
+    for (Component* refused : {static_cast<Component*>(nullptr), window.get(), menu, &timer})
+        EXPECT_FALSE(session.Reorder(refused, Layer::Front));
+    auto other = newWindow("창1", "QVForm2");
+    EXPECT_FALSE(session.Reorder(&CreateObject(kind::BitBtn, *other, {1, 1, 20, 20}), Layer::Back));
+    EXPECT_EQ(session.UndoKindNow(), UndoKind::None);
+
+    const std::vector<Component*> outside = window->children();
+    ASSERT_TRUE(session.Reorder(&inner0, Layer::Front));
+    EXPECT_EQ(panel.children().back(), &inner0);
+    EXPECT_EQ(window->children(), outside);
+    EXPECT_TRUE(session.Reorder(&outer, Layer::Back));
+    EXPECT_EQ(window->children().front(), &outer);
 }
 
 // The records name objects by component name, so a deeper history replays through deletes

@@ -83,6 +83,15 @@ std::vector<std::string> BoundsCommand::objectNames() const {
     return names;
 }
 
+// --- ReorderCommand
+
+void ReorderCommand::moveTo(EditTarget target, std::size_t position) {
+    Component* object = FindComponent(target.window, name_);
+    Component* parent = object ? object->parent() : nullptr;
+    if (parent && parent->MoveChild(*object, position) && target.observer)
+        target.observer->OrderChanged(*object);
+}
+
 // --- DeleteCommand
 
 DeleteCommand::DeleteCommand(const Component& window, const std::vector<Component*>& objects) {

@@ -15,8 +15,9 @@
 
 namespace hanu::objects::editing {
 
-// What the last undoable action was: the classic undo kinds.
-enum class UndoKind : int { None = 0, Delete = 1, Paste = 2, MoveResize = 3 };
+// What the last undoable action was: the classic undo kinds, and bringing an object to the
+// front or sending it to the back.
+enum class UndoKind : int { None = 0, Delete = 1, Paste = 2, MoveResize = 3, Reorder = 4 };
 
 // The window a command acts on and the views that follow it (may be null).
 struct EditTarget {
@@ -51,6 +52,25 @@ public:
 
 private:
     std::vector<Change> changes_;
+};
+
+// An object moved within its parent's children (bring to front, send to back): its place
+// before and after, counted from the bottom of the stacking order.
+class ReorderCommand final : public EditCommand {
+public:
+    ReorderCommand(std::string name, std::size_t before, std::size_t after)
+        : name_(std::move(name)), before_(before), after_(after) {}
+    UndoKind kind() const override { return UndoKind::Reorder; }
+    void apply(EditTarget target) override { moveTo(target, after_); }
+    void revert(EditTarget target) override { moveTo(target, before_); }
+    std::vector<std::string> objectNames() const override { return {name_}; }
+
+private:
+    void moveTo(EditTarget target, std::size_t position);
+
+    std::string name_;
+    std::size_t before_;
+    std::size_t after_;
 };
 
 // Objects (with everything parented to them) leaving the window. Each is kept as its stream

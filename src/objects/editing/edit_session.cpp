@@ -140,6 +140,29 @@ void EditSession::MoveResize(const std::vector<std::pair<Component*, Rect>>& bou
     undo_.Push(std::move(command));
 }
 
+// --- Stacking order
+
+bool EditSession::CanReorder(const Component* object) const {
+    if (!object || object == &window_ || &object->window() != &window_ || !object->parent())
+        return false;
+    return !object->Name().starts_with(kNonVisualPrefix) && object->kind() != kind::MenuItem &&
+           object->className() != MainMenuClass().className;
+}
+
+bool EditSession::Reorder(Component* object, Layer layer) {
+    if (!CanReorder(object))
+        return false;
+    const std::vector<Component*>& siblings = object->parent()->children();
+    const auto before = static_cast<std::size_t>(std::ranges::find(siblings, object) - siblings.begin());
+    const std::size_t after = layer == Layer::Front ? siblings.size() - 1 : 0;
+    if (before == after)
+        return false;
+    auto command = std::make_unique<ReorderCommand>(object->Name(), before, after);
+    command->apply(target());
+    undo_.Push(std::move(command));
+    return true;
+}
+
 // --- Clipboard
 
 CopyResult EditSession::CopySelection() {

@@ -3,8 +3,9 @@
 // ModelObserver. The selection frames of the designer (TQVMovSizs) sit on top of this.
 //
 // The selection is a list of component names in selection order; all selected objects
-// share one parent. Undoable actions (delete, paste, a move or resize by the mouse) are
-// commands recorded in an UndoStack of one step, as the designer has always offered.
+// share one parent. Undoable actions (delete, paste, a move or resize by the mouse, bringing
+// an object to the front or sending it to the back) are commands recorded in an UndoStack
+// of one step, as the designer has always offered.
 #pragma once
 
 #include "objects/component.h"
@@ -21,6 +22,9 @@
 namespace hanu::objects::editing {
 
 enum class Direction { Left, Up, Right, Down };
+
+// Where bring to front and send to back put an object among its siblings.
+enum class Layer { Front, Back };
 
 enum class CopyResult {
     Copied,
@@ -66,6 +70,15 @@ public:
     // --- A move or resize by the mouse: one undoable step for all the objects.
     void MoveResize(const std::vector<std::pair<Component*, Rect>>& bounds);
 
+    // --- Stacking order
+    // Whether the object can go to the front or the back: an object of this window with a
+    // parent that is neither a non-visual object's placeholder, the main menu nor a menu item.
+    bool CanReorder(const Component* object) const;
+    // Moves the object to the top (Front) or the bottom (Back) of its parent's children, as
+    // one undoable step. False (nothing recorded) when it cannot be layered or already
+    // stands there.
+    bool Reorder(Component* object, Layer layer);
+
     // --- Clipboard
     CopyResult CopySelection();
     // Copy, then delete; false (nothing deleted) when the copy was refused.
@@ -87,7 +100,8 @@ public:
         std::vector<Component*> objects; // restored or moved back; empty after a paste
     };
     // Reverts the last undoable action. After a move or resize the objects are selected
-    // again; objects brought back by undoing a delete are not selected.
+    // again; objects brought back by undoing a delete are not selected; undoing a change of
+    // the stacking order leaves the selection as it is.
     UndoOutcome UndoLast();
     void ForgetUndo() { undo_.Forget(); }
     UndoKind UndoKindNow() const { return undo_.Kind(); }

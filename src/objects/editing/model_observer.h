@@ -15,6 +15,8 @@ public:
     virtual void ObjectRemoving(Component& object) = 0;
     // The object's bounds changed.
     virtual void BoundsChanged(Component& object) = 0;
+    // The object's place among its parent's children (its stacking order) changed.
+    virtual void OrderChanged(Component& object) = 0;
 };
 
 } // namespace hanu::objects::editing
