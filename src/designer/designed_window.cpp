@@ -67,11 +67,15 @@ void DesignedWindow::buildViews(Component& parent, QWidget* parentView) {
         views_[child] = view;
         buildViews(*child, view);
     }
-    // Non-visual objects sit on top of everything else on the window.
     if (&parent == &window_)
-        for (const auto& [object, view] : views_)
-            if (objects::isNonVisualKind(object->kind()))
-                view->raise();
+        raiseNonVisual();
+}
+
+void DesignedWindow::raiseNonVisual() {
+    // Non-visual objects sit on top of everything else on the window.
+    for (const auto& [object, view] : views_)
+        if (objects::isNonVisualKind(object->kind()))
+            view->raise();
 }
 
 void DesignedWindow::AddObjectView(Component& object) {
@@ -151,9 +155,7 @@ void DesignedWindow::SyncAll() {
     syncOwnBounds();
     for (const auto& [object, view] : views_)
         SyncObjectView(*view, *object);
-    for (const auto& [object, view] : views_)
-        if (objects::isNonVisualKind(object->kind()))
-            view->raise();
+    raiseNonVisual();
 }
 
 void DesignedWindow::SyncObject(const Component& object) {
@@ -163,6 +165,16 @@ void DesignedWindow::SyncObject(const Component& object) {
     }
     if (QWidget* view = ViewOf(&object))
         SyncObjectView(*view, object);
+}
+
+void DesignedWindow::SyncOrder(const Component& object) {
+    const Component* parent = object.parent();
+    if (!parent)
+        return;
+    for (const Component* sibling : parent->children())
+        if (QWidget* view = ViewOf(sibling))
+            view->raise();
+    raiseNonVisual();
 }
 
 bool DesignedWindow::takeBoundsFromScreen() {

@@ -37,6 +37,9 @@ public:
     void SyncAll();
     // Brings one object's view in step with the model.
     void SyncObject(const objects::Component& object);
+    // Stacks the views of the object and its siblings in the model's order (the last child
+    // on top); the non-visual objects stay on top of the window.
+    void SyncOrder(const objects::Component& object);
 
     // Called when the user sized the window by hand (the designer clears the selection).
     void setSizedByUser(std::function<void()> handler) { sizedByUser_ = std::move(handler); }
@@ -53,6 +56,7 @@ protected:
 
 private:
     void buildViews(objects::Component& parent, QWidget* parentView);
+    void raiseNonVisual();
     void syncMenu();
     void syncOwnBounds();
     // Writes the window's bounds back to the model when the user moved or sized it.

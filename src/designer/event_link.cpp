@@ -1,6 +1,7 @@
 #include "designer/event_link.h"
 
 #include "designer/designed_window.h"
+#include "designer/pointer_confinement.h"
 #include "objects/creation.h"
 #include "project/environment_messages.h"
 
@@ -25,6 +26,7 @@ void TQVEventLink::LeftButtonDown(DesignedWindow& window, Component& control, QW
     target_ = &control;
     targetView_ = &controlView;
     window_ = &window;
+    allowFrameDragging(true);
 
     const objects::ObjectKind tool = palette_ ? palette_->SelectedKind() : kind::NoObject;
     if (tool == kind::NoObject) {
@@ -32,6 +34,8 @@ void TQVEventLink::LeftButtonDown(DesignedWindow& window, Component& control, QW
         bus_.Post(project::UM_SELECT_OBJECT, &control);
         return;
     }
+    // The rubber band runs: no frame moves until it ends.
+    allowFrameDragging(false);
     dragging_ = true;
     if (start_.x() == -1) {
         start_ = clampToClient(global);
@@ -45,12 +49,12 @@ void TQVEventLink::LeftButtonDown(DesignedWindow& window, Component& control, QW
 }
 
 QPoint TQVEventLink::clampToClient(QPoint global) const {
-    if (!window_)
-        return global;
-    QWidget* client = window_->clientArea();
-    const QPoint topLeft = client->mapToGlobal(QPoint(0, 0));
-    return {std::clamp(global.x(), topLeft.x(), topLeft.x() + std::max(0, client->width() - 1)),
-            std::clamp(global.y(), topLeft.y(), topLeft.y() + std::max(0, client->height() - 1))};
+    return window_ ? ConfinePointer(global, *window_->clientArea()) : global;
+}
+
+void TQVEventLink::allowFrameDragging(bool allowed) {
+    if (allowFrameDragging_)
+        allowFrameDragging_(allowed);
 }
 
 QRect TQVEventLink::bandRect() const { return QRect(start_, corner_).normalized(); }
@@ -65,6 +69,8 @@ void TQVEventLink::MouseMove(QPoint global) {
 void TQVEventLink::LeftButtonUp(QPoint global) {
     const bool wasDragging = dragging_;
     dragging_ = false;
+    if (wasDragging)
+        allowFrameDragging(true);
     if (designerDisabled_ || !target_ || !wasDragging || start_.x() == -1)
         return;
     corner_ = clampToClient(global);

@@ -29,6 +29,9 @@ public:
     void setPalette(PaletteLink* palette) { palette_ = palette; }
     // When set, every handler does nothing and objects behave as in the finished program.
     void setDesignerDisabled(bool disabled) { designerDisabled_ = disabled; }
+    // Tells the selection frames whether they may start a drag: not while the rubber band
+    // runs, again after it and with every left press that starts none.
+    void setFrameDragging(std::function<void(bool allowed)> allow) { allowFrameDragging_ = std::move(allow); }
 
     // A left press on `control` (the view `controlView` of a designed window `window`), at a
     // point in screen coordinates.
@@ -44,6 +47,7 @@ public:
 private:
     QRect bandRect() const;
     QPoint clampToClient(QPoint global) const;
+    void allowFrameDragging(bool allowed);
 
     project::EnvironmentBus& bus_;
     DesignerHost& host_;
@@ -58,6 +62,7 @@ private:
     QPointer<DesignedWindow> window_;
     QRubberBand* band_ = nullptr;
     objects::Component* lastCreated_ = nullptr;
+    std::function<void(bool)> allowFrameDragging_;
 };
 
 } // namespace hanu::designer

@@ -34,8 +34,6 @@ constexpr int kAnswerCancel = 2;
 // The parameter of message 2056 that switches the Ctrl shortcuts on.
 constexpr int kShortcutsOn = 1;
 
-const char* const kNotYet = "선택 관리 기능이 아직 없어 사용할 수 없습니다.";
-
 Component* componentArgument(const std::any& argument) {
     if (const auto* component = std::any_cast<Component*>(&argument))
         return *component;
@@ -106,6 +104,10 @@ TMainDev_f::TMainDev_f(project::EnvironmentBus& bus, DesignerHost& host)
     installHandlers();
     selection_ = std::make_unique<SurfaceSelection>(bus_, host_);
     selection_->SetPopup(objPopup_);
+    eventLink_.setFrameDragging([this](bool allowed) {
+        if (selection_)
+            selection_->SetDraggingAllowed(allowed);
+    });
     bus_.SetWakeCallback([this] { scheduledPump(); });
     qApp->installEventFilter(this);
     ctrlShortcuts_ = true;
@@ -165,8 +167,6 @@ void TMainDev_f::buildPopup() {
                 QMenu* into = sub.level == 2 && level1 ? level1 : submenu;
                 QAction* action = into->addAction(QString::fromUtf8(sub.caption));
                 action->setObjectName(QString::fromLatin1(sub.name));
-                action->setEnabled(false);
-                action->setToolTip(QString::fromUtf8(kNotYet));
             }
             continue;
         }
@@ -175,10 +175,8 @@ void TMainDev_f::buildPopup() {
         if (*item.shortcut)
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
         action->setShortcutVisibleInContextMenu(true);
-        // Undo, the clipboard, delete and the layering act through the selection manager.
-        action->setEnabled(false);
-        action->setToolTip(QString::fromUtf8(kNotYet));
     }
+    // Every item acts through the selection managers (SurfaceSelection::SetPopup).
 }
 
 void TMainDev_f::installHandlers() {
@@ -319,6 +317,11 @@ void TMainDev_f::AfterSerialise(Component& window) {
 }
 
 void TMainDev_f::BeforeClose(Component& window) { ReleaseWindow(window); }
+
+void TMainDev_f::ForgetUndo(Component& window) {
+    if (TQVMovSizs* frames = selection_->ManagerOf(&window))
+        frames->ForgetUndo();
+}
 
 DesignedWindow* TMainDev_f::CurrentWindowView() const { return ViewOfWindow(host_.CurrentWindowForm()); }
 

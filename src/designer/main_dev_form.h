@@ -80,6 +80,7 @@ public:
     void BeforeSerialise(objects::Component& window) override;
     void AfterSerialise(objects::Component& window) override;
     void BeforeClose(objects::Component& window) override;
+    void ForgetUndo(objects::Component& window) override;
 
 signals:
     // The surface has closed: the environment's message loop ends.

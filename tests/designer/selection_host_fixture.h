@@ -76,6 +76,12 @@ public:
         }
     }
 
+    void SyncOrder(const objects::Component& object) override {
+        for (const objects::Component* sibling : object.parent()->children())
+            if (QWidget* view = ViewOf(sibling))
+                view->raise();
+    }
+
     int removed = 0;
 
 private:

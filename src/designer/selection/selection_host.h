@@ -21,6 +21,9 @@ public:
     virtual void RemoveObjectView(const objects::Component& object) = 0;
     // Brings one object's view in step with the model.
     virtual void SyncObject(const objects::Component& object) = 0;
+    // Stacks the views of the object and its siblings in the order of their parent's
+    // children (the last on top).
+    virtual void SyncOrder(const objects::Component& object) = 0;
 };
 
 } // namespace hanu::designer

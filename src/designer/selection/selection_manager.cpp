@@ -1,5 +1,6 @@
 #include "designer/selection/selection_manager.h"
 
+#include "designer/pointer_confinement.h"
 #include "objects/creation.h"
 #include "objects/editing/bounds.h"
 #include "objects/editing/editing_texts.h"
@@ -180,6 +181,13 @@ void TQVMovSizs::BoundsChanged(Component& object) {
     }
 }
 
+void TQVMovSizs::OrderChanged(Component& object) {
+    host_.SyncOrder(object);
+    // The frames stay above the objects they frame.
+    for (TQVMovSiz* frame : frames())
+        frame->raise();
+}
+
 void TQVMovSizs::modified() { bus_.Post(project::UM_PROJECT_CHANGED); }
 
 // --- Editing
@@ -233,6 +241,13 @@ bool TQVMovSizs::DeleteSelection() {
     syncFrames();
     if (QWidget* view = host_.ViewOf(&window()))
         view->setFocus();
+    modified();
+    return true;
+}
+
+bool TQVMovSizs::Reorder(Component* object, editing::Layer layer) {
+    if (Dragging() || !session_.Reorder(object, layer))
+        return false;
     modified();
     return true;
 }
@@ -302,9 +317,16 @@ void TQVMovSizs::BeginDrag(TQVMovSiz& frame, QPoint local, QPoint global, Qt::Ke
     hint_->ShowBounds(hintBounds(frame), global);
 }
 
+QPoint TQVMovSizs::confined(QPoint global) const {
+    const QWidget* area = pressed_ ? pressed_->parentWidget() : nullptr;
+    return area ? ConfinePointer(global, *area) : global;
+}
+
 void TQVMovSizs::DragTo(QPoint global) {
     if (!pressed_)
         return;
+    // The pointer stays inside the client area of the frame's parent while dragging.
+    global = confined(global);
     // Every frame follows the mouse as the pressed frame sees it.
     const QPoint mouse = pressed_->mapFromGlobal(global);
     for (TQVMovSiz* f : frames()) {
@@ -321,6 +343,7 @@ void TQVMovSizs::EndDrag(QPoint global) {
     hint_->HideHint();
     if (!pressed_)
         return;
+    global = confined(global);
     TQVMovSiz& frame = *pressed_;
     const int handle = frame.drag().handle;
     Component& framed = frame.CtrlComponent();

@@ -35,6 +35,7 @@ public:
     ~TQVMovSizs() override;
 
     objects::editing::EditSession& session() { return session_; }
+    const objects::editing::EditSession& session() const { return session_; }
     objects::Component& window() const { return session_.window(); }
 
     // --- Published settings
@@ -76,6 +77,8 @@ public:
     bool CutSelection();
     std::vector<objects::Component*> PasteClipboard();
     bool DeleteSelection();
+    // Bring to front / send to back of one object (the current object of the window).
+    bool Reorder(objects::Component* object, objects::editing::Layer layer);
     objects::editing::EditSession::UndoOutcome UndoLast();
     void ForgetUndo() { session_.ForgetUndo(); }
 
@@ -90,6 +93,7 @@ private:
     void ObjectAdded(objects::Component& object) override;
     void ObjectRemoving(objects::Component& object) override;
     void BoundsChanged(objects::Component& object) override;
+    void OrderChanged(objects::Component& object) override;
 
     // Makes the frames mirror the session's selection.
     void syncFrames();
@@ -98,6 +102,8 @@ private:
     // The object under a screen point with the frames out of the way, or null.
     objects::Component* objectAt(QPoint global);
     QRect hintBounds(const TQVMovSiz& frame) const;
+    // A screen point kept inside the area the pressed frame may be dragged in.
+    QPoint confined(QPoint global) const;
 
     objects::editing::EditSession session_;
     SelectionHost& host_;

@@ -21,7 +21,7 @@ using objects::editing::Direction;
 // The views of a designed window as the selection frames see them.
 class DesignedWindowViews final : public SelectionHost {
 public:
-    explicit DesignedWindowViews(DesignedWindow& view) : view_(view) {}
+    DesignedWindowViews(DesignedWindow& view, DesignerHost& host) : view_(view), host_(host) {}
     QWidget* ViewOf(const Component* object) const override { return view_.ViewOf(object); }
     Component* ObjectOfView(const QWidget* widget) const override {
         if (widget == view_.clientArea())
@@ -30,11 +30,21 @@ public:
         return object && &object->window() == &view_.model() ? object : nullptr;
     }
     void AddObjectView(Component& object) override { view_.AddObjectView(object); }
-    void RemoveObjectView(const Component& object) override { view_.RemoveObjectView(object); }
+    void RemoveObjectView(const Component& object) override {
+        // The object is about to be freed: it can no longer be the current object.
+        for (const Component* c = host_.CurrentObject(); c; c = c->parent())
+            if (c == &object) {
+                host_.SetCurrentObject(nullptr);
+                break;
+            }
+        view_.RemoveObjectView(object);
+    }
     void SyncObject(const Component& object) override { view_.SyncObject(object); }
+    void SyncOrder(const Component& object) override { view_.SyncOrder(object); }
 
 private:
     DesignedWindow& view_;
+    DesignerHost& host_;
 };
 
 // The popup items that arrange a multiple selection.
@@ -90,7 +100,7 @@ void SurfaceSelection::Attach(DesignedWindow& view) {
         return;
     auto entry = std::make_unique<Entry>();
     entry->view = &view;
-    entry->views = std::make_unique<DesignedWindowViews>(view);
+    entry->views = std::make_unique<DesignedWindowViews>(view, host_);
     entry->manager = std::make_unique<TQVMovSizs>(view.model(), *entry->views, bus_);
     entries_.push_back(std::move(entry));
 }
@@ -112,22 +122,33 @@ bool SurfaceSelection::IsFrame(const QWidget* widget) const {
     return std::ranges::any_of(entries_, [&](const auto& e) { return e->manager->IsFrame(widget); });
 }
 
+void SurfaceSelection::SetDraggingAllowed(bool allowed) {
+    for (const auto& e : entries_)
+        e->manager->SetDraggingAllowed(allowed);
+}
+
 void SurfaceSelection::SetPopup(QMenu* popup) {
     popup_ = popup;
     if (!popup)
         return;
     const auto connect = [&](const char* name, auto slot) {
-        if (auto* action = popup->findChild<QAction*>(QString::fromLatin1(name))) {
-            action->setEnabled(true);
-            action->setToolTip(QString());
+        if (auto* action = popup->findChild<QAction*>(QString::fromLatin1(name)))
             QObject::connect(action, &QAction::triggered, popup, slot);
-        }
     };
     connect("N9", [this] { Undo(); });
     connect("N1", [this] { Copy(); });
     connect("N2", [this] { Cut(); });
     connect("N3", [this] { Paste(); });
     connect("N4", [this] { Delete(); });
+    connect("N6", [this] { Reorder(objects::editing::Layer::Front); });
+    connect("N7", [this] { Reorder(objects::editing::Layer::Back); });
+    // Bringing to front and sending to back need a current object that can change its layer.
+    QObject::connect(popup, &QMenu::aboutToShow, popup, [this] {
+        const bool layering = CanReorder();
+        for (const char* name : {"N6", "N7"})
+            if (auto* action = popup_->findChild<QAction*>(QString::fromLatin1(name)))
+                action->setEnabled(layering);
+    });
     for (const ArrangeItem& item : kArrangeItems) {
         const Arrangement arrangement = item.arrangement;
         connect(item.name, [this, arrangement] { Arrange(arrangement); });
@@ -183,6 +204,8 @@ bool SurfaceSelection::Key(int key, Qt::KeyboardModifiers modifiers, bool ctrlSh
         case Qt::Key_V: Paste(); return true;
         case Qt::Key_X: bus_.Post(project::UM_CUT, &manager->window()); return true;
         case Qt::Key_Z: Undo(); return true;
+        case Qt::Key_U: Reorder(objects::editing::Layer::Front); return true;
+        case Qt::Key_D: Reorder(objects::editing::Layer::Back); return true;
         default: return false;
         }
     }
@@ -241,6 +264,16 @@ void SurfaceSelection::Delete() {
 void SurfaceSelection::Arrange(Arrangement arrangement) {
     if (TQVMovSizs* manager = Current())
         manager->Arrange(arrangement);
+}
+
+bool SurfaceSelection::Reorder(objects::editing::Layer layer) {
+    TQVMovSizs* manager = Current();
+    return manager && manager->Reorder(host_.CurrentObject(), layer);
+}
+
+bool SurfaceSelection::CanReorder() const {
+    const TQVMovSizs* manager = Current();
+    return manager && manager->session().CanReorder(host_.CurrentObject());
 }
 
 void SurfaceSelection::installHandlers() {

@@ -32,13 +32,16 @@ public:
     // The manager of the current window, or null.
     TQVMovSizs* Current() const;
     bool IsFrame(const QWidget* widget) const;
+    // Whether the frames of every window may start a drag (not while an object is created).
+    void SetDraggingAllowed(bool allowed);
 
     // The selection rule for an object clicked on the current window (null: none). False
     // when Shift was held and nothing could be added.
     bool Select(objects::Component* object, bool shift);
     // The alignment submenus of the popup are shown for a multiple selection only.
     void SetPopup(QMenu* popup);
-    // The designer keys of the selection: Ctrl+arrows, Ctrl+C/V/X/Z, Shift+arrows, Delete.
+    // The designer keys of the selection: Ctrl+arrows, Ctrl+C/V/X/Z, Ctrl+U/D (layering),
+    // Shift+arrows, Delete.
     // True when the key was taken.
     bool Key(int key, Qt::KeyboardModifiers modifiers, bool ctrlShortcuts);
     // SetCurrentWindow: the new current window takes the designer clipboard of the old one.
@@ -51,6 +54,10 @@ public:
     void Paste(); // posts 2052 to the current window
     void Delete();
     void Arrange(objects::editing::Arrangement arrangement);
+    // Bring to front / send to back of the current object; false when nothing moved.
+    bool Reorder(objects::editing::Layer layer);
+    // Whether the current window has a current object that can change its layer.
+    bool CanReorder() const;
 
 private:
     struct Entry;
