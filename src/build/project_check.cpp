@@ -66,7 +66,11 @@ public:
         if (!script_.CheckInitCommands(project_.InitCommands))
             return false;
         for (const auto& [name, record] : project_.WindowList()) {
-            if (record->loaded() && record->Modified)
+            if (!record->loaded())
+                continue;
+            // Objects kept for undoing a delete go for good before the windows are checked.
+            project_.Designer().ForgetUndo(*record->Form);
+            if (record->Modified)
                 project_.RebuildMembers(*record);
         }
         for (const auto& [name, record] : project_.WindowList()) {

@@ -2,7 +2,7 @@
 // window's view, its selection manager (with the designer's clipboard) and the database
 // connections of its table and query objects; the model only tells it when to act. An
 // environment without a design surface (the command line, the tests) uses
-// HeadlessDesigner, which has nothing to show, select or connect.
+// HeadlessDesigner, which has nothing to show, select, connect or undo.
 #pragma once
 
 #include "objects/component.h"
@@ -26,6 +26,9 @@ public:
     // Before a window is closed: its selection is cleared and its database objects are
     // disconnected.
     virtual void BeforeClose(objects::Component& window) = 0;
+    // Discards the window's undo information (the objects kept for undoing a delete go for
+    // good): before the whole project is checked and when the window closes.
+    virtual void ForgetUndo(objects::Component& window) = 0;
 };
 
 class HeadlessDesigner final : public DesignerLink {
@@ -35,6 +38,7 @@ public:
     void BeforeSerialise(objects::Component&) override {}
     void AfterSerialise(objects::Component&) override {}
     void BeforeClose(objects::Component&) override {}
+    void ForgetUndo(objects::Component&) override {}
 };
 
 } // namespace hanu::project

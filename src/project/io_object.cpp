@@ -333,8 +333,10 @@ void TInOutObject::CloseProject() {
     ClearGlobalVariables();
     Modified = false;
     for (auto& [name, record] : windows_) {
-        if (record->Form)
+        if (record->Form) {
+            designer_.ForgetUndo(*record->Form);
             designer_.BeforeClose(*record->Form);
+        }
     }
     currentWindow_ = nullptr;
     for (auto& [name, record] : windows_) {

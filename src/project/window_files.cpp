@@ -188,6 +188,7 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
     }
     const auto it = windows_.find(name);
     if (it != windows_.end() && it->second.get() == &record) {
+        designer_.ForgetUndo(*record.Form);
         designer_.BeforeClose(*record.Form);
         if (currentWindow_ == &record)
             currentWindow_ = nullptr;

@@ -186,6 +186,9 @@ void Environment::wireBackend() {
     backend.cut = [this] { surface_->selection().Cut(); };
     backend.paste = [this] { surface_->selection().Paste(); };
     backend.deleteSelection = [this] { surface_->selection().Delete(); };
+    backend.bringToFront = [this] { surface_->selection().Reorder(objects::editing::Layer::Front); };
+    backend.sendToBack = [this] { surface_->selection().Reorder(objects::editing::Layer::Back); };
+    backend.hasCurrentObject = [&p] { return p.CurrentObject() != nullptr; };
     backend.makeExecutable = [this, &p] {
         build::MakeExecutableHooks hooks;
         hooks.lastProgramExitCode = [this] { return pallet_->programRunning() ? build::kStillRunning : 0; };

@@ -316,6 +316,8 @@ void TPallet_f::runCommand(const QString& name) {
         {QStringLiteral("U1"), [](TPallet_f& f) { f.backend_.cut(); }},
         {QStringLiteral("P2"), [](TPallet_f& f) { f.backend_.paste(); }},
         {QStringLiteral("N8"), [](TPallet_f& f) { f.backend_.deleteSelection(); }},
+        {QStringLiteral("MBringToFront"), [](TPallet_f& f) { f.backend_.bringToFront(); }},
+        {QStringLiteral("MSendToBack"), [](TPallet_f& f) { f.backend_.sendToBack(); }},
     };
     if (const auto command = commands.find(name); command != commands.end())
         command.value()(*this);
@@ -346,6 +348,8 @@ bool TPallet_f::commandAvailable(const QString& name) const {
         {QStringLiteral("U1"), [](const PalletBackend& b) { return bool(b.cut); }},
         {QStringLiteral("P2"), [](const PalletBackend& b) { return bool(b.paste); }},
         {QStringLiteral("N8"), [](const PalletBackend& b) { return bool(b.deleteSelection); }},
+        {QStringLiteral("MBringToFront"), [](const PalletBackend& b) { return b.bringToFront && b.hasCurrentObject; }},
+        {QStringLiteral("MSendToBack"), [](const PalletBackend& b) { return b.sendToBack && b.hasCurrentObject; }},
     };
     const auto need = needs.find(name);
     return need != needs.end() && need.value()(backend_);
@@ -361,6 +365,9 @@ void TPallet_f::applyAvailability() {
         if (!available) {
             item->setEnabled(false);
             item->setToolTip(notAvailable);
+        } else if (item->toolTip() == notAvailable) {
+            // Available since the backend was set: the item shows its hint again.
+            item->setToolTip(item->statusTip().isEmpty() ? item->text() : item->statusTip());
         }
     }
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
@@ -400,16 +407,23 @@ void TPallet_f::setProjectCommandsEnabled(bool enabled) {
     for (const char* name : {"NewPrj_B", "PrjOpen_B"})
         button(name)->setEnabled(true);
     recentMenu_->menuAction()->setEnabled(!recent_.empty());
-    // Selection, clipboard, undo, layering and the later windows come with their own parts.
+    // The later windows come with their own parts.
     const QString notYet = QString::fromUtf8(kNotAvailable);
-    for (const char* name : {"MBringToFront", "MSendToBack", "PrjMngMn", "TotalEView_Mn",
+    for (const char* name : {"PrjMngMn", "TotalEView_Mn",
                              "InitialEdit_Mn", "Magic_Mn"}) {
         action(name)->setEnabled(false);
         action(name)->setToolTip(notYet);
     }
     button("Inital_B")->setEnabled(false);
     button("Inital_B")->setToolTip(notYet);
+    updateLayering();
     applyAvailability();
+}
+
+void TPallet_f::updateLayering() {
+    const bool current = backend_.hasCurrentObject && backend_.hasCurrentObject();
+    for (const char* name : {"MBringToFront", "MSendToBack"})
+        action(name)->setEnabled(current && commandAvailable(QString::fromLatin1(name)));
 }
 
 void TPallet_f::EnableProjectCommands() { setProjectCommandsEnabled(true); }
@@ -740,6 +754,8 @@ void TPallet_f::closeEvent(QCloseEvent* event) {
 
 void TPallet_f::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        updateLayering();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && minimised_.empty() && surface_ &&
         !surface_->isMinimized())
         surface_->showMinimized();

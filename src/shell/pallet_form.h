@@ -61,6 +61,10 @@ struct PalletBackend {
     std::function<void()> cut;
     std::function<void()> paste;
     std::function<void()> deleteSelection;
+    // Bring to front / send to back of the current object; whether there is one.
+    std::function<void()> bringToFront;
+    std::function<void()> sendToBack;
+    std::function<bool()> hasCurrentObject;
 };
 
 class TPallet_f : public QMainWindow, public designer::PaletteLink {
@@ -137,6 +141,8 @@ private:
     QWidget* buildPalette();
     void connectCommands();
     void applyAvailability();
+    // Bring to front and send to back are enabled exactly when there is a current object.
+    void updateLayering();
     bool commandAvailable(const QString& name) const;
     void setProjectCommandsEnabled(bool enabled);
     void rebuildRecentMenu();

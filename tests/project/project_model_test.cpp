@@ -3,6 +3,7 @@
 #include "objects/object_kind.h"
 #include "platform/ini/ini_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace hanu::project::testing {
@@ -122,8 +123,13 @@ public:
     void BeforeSerialise(objects::Component&) override {}
     void AfterSerialise(objects::Component&) override {}
     void BeforeClose(objects::Component& window) override { closed.push_back(window.QVName()); }
+    void ForgetUndo(objects::Component& window) override {
+        // Forgetting comes before the close.
+        if (std::ranges::find(closed, window.QVName()) == closed.end())
+            forgotten.push_back(window.QVName());
+    }
     std::vector<std::pair<std::string, std::string>> handOvers;
-    std::vector<std::string> closed;
+    std::vector<std::string> closed, forgotten;
 };
 
 TEST(ProjectDesigner, SwitchingWindowsHandsTheClipboardOverAndClosingClearsSelections) {
@@ -145,6 +151,7 @@ TEST(ProjectDesigner, SwitchingWindowsHandsTheClipboardOverAndClosingClearsSelec
     EXPECT_EQ(designer.handOvers.size(), 2u);
     model.CloseProject();
     EXPECT_EQ(designer.closed.size(), 2u);
+    EXPECT_EQ(designer.forgotten, designer.closed);
     EXPECT_TRUE(model.WindowList().empty());
     EXPECT_EQ(model.CurrentWindow(), nullptr);
     EXPECT_TRUE(bus.Empty()) << "the barrier waits for every posted release";
