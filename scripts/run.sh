@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the environment. Without a display it
-# says so and shows the command-line tool at work on a sample instead.
+# Installs what is missing, builds and starts the environment with the greeting sample (or
+# with the file given). Without a display it says so and shows the command-line tool at work
+# on a sample project instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -8,6 +9,10 @@ build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build"
 if [[ -x "$build/hanu" && ( -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ) ]]; then
+  # Without an argument the environment opens the greeting sample.
+  if [[ $# -eq 0 && -f "$build/examples/greeting/인사.qvp" ]]; then
+    set -- "$build/examples/greeting/인사.qvp"
+  fi
   exec "$build/hanu" "$@"
 fi
 if [[ -x "$build/hanu" ]]; then

@@ -1,37 +1,45 @@
-// hanuc project new DIR NAME | show FILE.qvp: an empty project, and the parts of a project.
+// hanuc project new DIR NAME | make DIR NAME [--init FILE] WINDOW.txt… | show FILE.qvp: an
+// empty project, a project made of text-form windows, and the parts of a project.
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/project_environment.h"
+#include "objects/object_kind.h"
+#include "objects/window_stream.h"
 #include "platform/codepage.h"
+#include "platform/stream/component_text.h"
 #include "project/project_session.h"
 #include "project/window_names.h"
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace hanu::cli {
 namespace {
 
-int New(const Arguments& arguments) {
-    arguments.expectPositional(3);
-    const std::string folder = std::filesystem::absolute(arguments.at(1, "DIR")).lexically_normal().string();
-    std::string name = arguments.at(2, "NAME");
+// The folder of DIR, absolute.
+std::string FolderArgument(const Arguments& arguments) {
+    return std::filesystem::absolute(arguments.at(1, "DIR")).lexically_normal().string();
+}
+
+// NAME: a project name that is also a file name.
+std::string NameArgument(const Arguments& arguments) {
+    const std::string& name = arguments.at(2, "NAME");
     if (!codepage::isValidUtf8(name))
         throw Failure("NAME must be UTF-8 text");
-    const std::string cp949Name = codepage::textFileToCp949(name);
-    if (cp949Name.empty() || name.find_first_of("/\\\"\r\n") != std::string::npos)
+    if (codepage::textFileToCp949(name).empty() || name.find_first_of("/\\\"\r\n") != std::string::npos)
         throw Failure("NAME must be a file name without folders or quotation marks: " + name);
-    if (std::filesystem::exists(folder + "/" + name + ".qvp"))
-        throw Failure(folder + "/" + name + ".qvp already exists");
+    return name;
+}
 
-    project::ScriptedPrompts prompts;
-    project::ProjectSession session(CommandLineEnvironment(), prompts);
+// Saves the open project as DIR/NAME.qvp, each window into DIR/<window name>.qvw, answering
+// the save dialogs as the environment's user would.
+void SaveInto(project::ProjectSession& session, project::ScriptedPrompts& prompts, const std::string& folder,
+              const std::string& name) {
     project::TInOutObject& model = session.project;
-    model.NewProject();
-    const std::string window = model.WindowList().begin()->first;
-    // The save dialogs: the project file, then the file of its one window.
     prompts.QueueFile(folder + "/" + name + ".qvp");
-    prompts.QueueFile(folder + "/" + project::NativeName(window) + ".qvw");
+    for (const auto& [window, record] : model.WindowList())
+        prompts.QueueFile(folder + "/" + project::NativeName(window) + ".qvw");
     const bool saved = model.SaveProjectAs();
     session.bus.Pump();
     for (const auto& shown : prompts.shown()) {
@@ -40,12 +48,97 @@ int New(const Arguments& arguments) {
     }
     if (!saved)
         throw Failure("the project could not be saved in " + folder);
+}
+
+int New(const Arguments& arguments) {
+    arguments.expectPositional(3);
+    if (arguments.option("init"))
+        throw Failure("--init is for make only");
+    const std::string folder = FolderArgument(arguments);
+    const std::string name = NameArgument(arguments);
+    if (std::filesystem::exists(folder + "/" + name + ".qvp"))
+        throw Failure(folder + "/" + name + ".qvp already exists");
+
+    project::ScriptedPrompts prompts;
+    project::ProjectSession session(CommandLineEnvironment(), prompts);
+    session.project.NewProject();
+    SaveInto(session, prompts, folder, name);
+    std::cout << folder << "/" << name << ".qvp\n";
+    return kExitSuccess;
+}
+
+// A window of the text form (UTF-8 or CP949), read as the environment reads a window file.
+std::unique_ptr<objects::Component> WindowOfText(const std::string& path) {
+    std::string text = readFile(path);
+    if (!codepage::isValidUtf8(text)) {
+        try {
+            text = codepage::cp949ToUtf8(text);
+        } catch (const codepage::ConversionError&) {
+            throw Failure(path + " is neither UTF-8 nor CP949 text");
+        }
+    }
+    std::unique_ptr<objects::Component> window;
+    try {
+        window = objects::WindowFromStream(stream::WriteComponentStream(stream::ReadComponentText(text)));
+    } catch (const stream::StreamError& e) {
+        throw Failure(path + ": " + e.what());
+    }
+    if (window->kind() != objects::kind::Form || window->QVName().empty())
+        throw Failure(path + ": the text holds no window (\"object NAME: TQVForm\")");
+    return window;
+}
+
+// Line breaks as the environment's editors write them: CR LF.
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (text[i] == '\r' || text[i] == '\n')
+            out += "\r\n";
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+int Make(const Arguments& arguments) {
+    if (arguments.positional().size() < 4)
+        throw Failure("make takes DIR NAME and at least one window text");
+    const std::string folder = FolderArgument(arguments);
+    const std::string name = NameArgument(arguments);
+    std::string init;
+    if (const auto initFile = arguments.option("init")) {
+        try {
+            init = WithCrLf(codepage::textFileToCp949(readFile(*initFile)));
+        } catch (const codepage::ConversionError&) {
+            throw Failure(*initFile + " is neither UTF-8 nor CP949 text");
+        }
+    }
+
+    project::ScriptedPrompts prompts;
+    project::ProjectSession session(CommandLineEnvironment(), prompts);
+    project::TInOutObject& model = session.project;
+    model.NewHostProject();
+    model.InitCommands = init;
+    std::set<std::string, project::NameLess> names;
+    for (std::size_t i = 3; i < arguments.positional().size(); ++i) {
+        const std::string& path = arguments.positional()[i];
+        std::unique_ptr<objects::Component> window = WindowOfText(path);
+        if (!names.insert(window->QVName()).second)
+            throw Failure(path + ": a second window named " + Shown(window->QVName()));
+        model.AddWindow(std::move(window), std::string()).Modified = true;
+    }
+    std::filesystem::create_directories(folder);
+    SaveInto(session, prompts, folder, name);
     std::cout << folder << "/" << name << ".qvp\n";
     return kExitSuccess;
 }
 
 int Show(const Arguments& arguments) {
     arguments.expectPositional(2);
+    if (arguments.option("init"))
+        throw Failure("--init is for make only");
     const std::string path = arguments.at(1, "FILE");
     if (!std::filesystem::is_regular_file(path))
         throw Failure(path + ": no such file");
@@ -97,13 +190,15 @@ int Show(const Arguments& arguments) {
 } // namespace
 
 int runProject(const Words& words) {
-    const Arguments arguments(words, {});
-    const std::string& action = arguments.at(0, "new|show");
+    const Arguments arguments(words, {"init"});
+    const std::string& action = arguments.at(0, "new|make|show");
     if (action == "new")
         return New(arguments);
+    if (action == "make")
+        return Make(arguments);
     if (action == "show")
         return Show(arguments);
-    throw Failure("project takes new or show, not " + action);
+    throw Failure("project takes new, make or show, not " + action);
 }
 
 } // namespace hanu::cli

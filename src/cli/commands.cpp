@@ -28,6 +28,8 @@ const std::vector<Command>& commands() {
          runCheckText},
         {"normalise", "normalise FILE                               prints the normalised text", runNormalise},
         {"project", "project new DIR NAME                         creates an empty project with one window 창0, saved\n"
+                    "  hanuc project make DIR NAME [--init FILE] WINDOW.txt...   saves the project DIR/NAME.qvp of text-form windows\n"
+                    "                                                   (each into DIR/<window name>.qvw) and init commands\n"
                     "  hanuc project show FILE.qvp                      prints a project's init commands, name, windows and manual windows",
          runProject},
         {"check", "check PROJECT.qvp                            checks the whole project; prints the error list", runCheck},

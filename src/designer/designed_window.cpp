@@ -151,6 +151,8 @@ void DesignedWindow::SyncAll() {
         palette.setColor(QPalette::Window, ColorOfValue(window_.GetInteger("Color")));
         client_->setPalette(palette);
     }
+    // The objects that take their parent's font show the window's.
+    client_->setFont(FontOfObject(window_, font()));
     syncMenu();
     syncOwnBounds();
     for (const auto& [object, view] : views_)

@@ -42,6 +42,11 @@ enum SystemColour : int {
 // The font names of the classic platform that stand for the environment's own font here.
 constexpr std::string_view kSubstitutedFonts[] = {"MS Sans Serif", "\xB5\xB8\xBF\xF2" /* 돋움 */,
                                                   "\xB1\xBC\xB8\xB2" /* 굴림 */, "System"};
+// The bits of a font's style set.
+constexpr std::int64_t kFontBold = 1 << 0;
+constexpr std::int64_t kFontItalic = 1 << 1;
+constexpr std::int64_t kFontUnderline = 1 << 2;
+constexpr std::int64_t kFontStrikeOut = 1 << 3;
 // The scroll bar kind whose bar stands upright.
 constexpr std::int64_t kVerticalScrollBar = 1;
 // The file view's columns and the folder tree's root, as their own issue will show them.
@@ -79,7 +84,34 @@ QFont fontOf(const Component& object, const QFont& base) {
     font.setFamily(family);
     if (const int height = intOf(object, "Font.Height"); height != 0)
         font.setPixelSize(std::abs(height));
+    const std::int64_t style = intOf(object, "Font.Style");
+    font.setBold(style & kFontBold);
+    font.setItalic(style & kFontItalic);
+    font.setUnderline(style & kFontUnderline);
+    font.setStrikeOut(style & kFontStrikeOut);
     return font;
+}
+
+// A label shows its caption placed by its alignment and layout, wrapped when asked, in its
+// font's colour, on its own colour unless it is transparent or takes its parent's.
+void syncLabel(QLabel& label, const Component& object) {
+    static constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    static constexpr Qt::Alignment kVertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    const auto pick = [](const auto& table, int index) {
+        return table[index >= 0 && index < static_cast<int>(std::size(table)) ? index : 0];
+    };
+    label.setAlignment(pick(kHorizontal, intOf(object, "Alignment")) | pick(kVertical, intOf(object, "Layout")));
+    label.setWordWrap(object.HasProperty("WordWrap") && object.GetBoolean("WordWrap"));
+    QPalette palette = label.parentWidget() ? label.parentWidget()->palette() : label.palette();
+    const bool ownFont = object.HasProperty("ParentFont") && !object.GetBoolean("ParentFont");
+    if (ownFont && object.HasProperty("Font.Color"))
+        palette.setColor(QPalette::WindowText, ColorOfValue(object.GetInteger("Font.Color")));
+    const bool transparent = object.HasProperty("Transparent") && object.GetBoolean("Transparent");
+    const bool ownColour = object.HasProperty("ParentColor") && !object.GetBoolean("ParentColor");
+    label.setAutoFillBackground(ownColour && !transparent);
+    if (ownColour)
+        palette.setColor(QPalette::Window, ColorOfValue(object.GetInteger("Color")));
+    label.setPalette(palette);
 }
 
 CaptionedArea* captioned(CaptionedArea::Outline outline, QWidget* parent) { return new CaptionedArea(outline, parent); }
@@ -186,7 +218,10 @@ void syncTexts(QWidget& view, const Component& object) {
     }
     case kind::GroupBox: static_cast<QGroupBox&>(view).setTitle(caption); break;
     case kind::BitBtn: static_cast<QPushButton&>(view).setText(caption); break;
-    case kind::Label: static_cast<QLabel&>(view).setText(caption); break;
+    case kind::Label:
+        static_cast<QLabel&>(view).setText(caption);
+        syncLabel(static_cast<QLabel&>(view), object);
+        break;
     case kind::StringGrid:
     case kind::DBGrid: {
         auto& grid = static_cast<QTableWidget&>(view);
@@ -236,6 +271,8 @@ void syncTexts(QWidget& view, const Component& object) {
 }
 
 } // namespace
+
+QFont FontOfObject(const objects::Component& object, const QFont& base) { return fontOf(object, base); }
 
 QColor ColorOfValue(std::int64_t value) {
     const auto raw = static_cast<std::uint32_t>(value);
@@ -305,7 +342,11 @@ void SyncObjectView(QWidget& view, const objects::Component& object) {
         height = objects::kNonVisualSize;
     }
     view.setGeometry(left, top, width, height);
-    view.setFont(fontOf(object, view.parentWidget() ? view.parentWidget()->font() : view.font()));
+    // A control that takes its parent's font follows the font of the view it sits on.
+    if (object.HasProperty("ParentFont") && object.GetBoolean("ParentFont"))
+        view.setFont(QFont());
+    else
+        view.setFont(fontOf(object, view.parentWidget() ? view.parentWidget()->font() : view.font()));
     syncTexts(view, object);
     view.setEnabled(true);
     view.show();

@@ -5,6 +5,7 @@
 #include "objects/component.h"
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace hanu::designer {
@@ -21,6 +22,10 @@ void SyncObjectView(QWidget& view, const objects::Component& object);
 objects::Component* ComponentOfView(const QWidget* widget);
 // Marks a widget as the view of a component.
 void SetComponentOfView(QWidget& widget, objects::Component* component);
+
+// The font an object's stored font stands for (the environment's own font for the classic
+// platform's fonts), starting from `base` for what it does not store.
+QFont FontOfObject(const objects::Component& object, const QFont& base);
 
 // The colour a stored colour value stands for (system colours through the palette).
 QColor ColorOfValue(std::int64_t value);

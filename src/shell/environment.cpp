@@ -17,6 +17,7 @@
 #include "script/script_system.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -179,6 +180,7 @@ void Environment::wireBackend() {
     backend.clearIconFile = [&p] { p.IconFile.clear(); };
     backend.projectFilePath = [&p] { return p.PrjPath + "/" + project::NativeName(p.ProjectName()) + ".qvp"; };
     backend.helpUrl = [&p] { return p.HelpURL; };
+    backend.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     backend.errorWindowShowsOnlySuccess = [this] { return errForm_->ShowsOnlySuccess(); };
     backend.hideErrorWindow = [this] { errForm_->hide(); };
     backend.undo = [this] { surface_->selection().Undo(); };

@@ -693,8 +693,9 @@ void TPallet_f::pollProgram() {
 
 void TPallet_f::minimiseEnvironment() {
     minimised_.clear();
+    // Qt::Popup shares its window bit with every window: compare the type, not the bits.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && !(window->windowFlags() & Qt::Popup)) {
+        if (window->isVisible() && window->isWindow() && window->windowType() != Qt::Popup) {
             minimised_.push_back(window);
             window->showMinimized();
         }
@@ -735,14 +736,18 @@ void TPallet_f::Options() {
 
 void TPallet_f::About() { CompanionLibrary::ViewAbout(environmentFolder_); }
 
-void TPallet_f::Help() {
+QUrl TPallet_f::HelpUrl() const {
     const std::string url = backend_.helpUrl ? backend_.helpUrl() : std::string();
-    if (!url.empty()) {
-        QDesktopServices::openUrl(QUrl(gui::FromCp949(url) + QString::fromLatin1(kHelpTopic)));
-        return;
-    }
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QDir(environmentFolder_).filePath(QString::fromLatin1(kBundledHelp))));
+    if (!url.empty())
+        return QUrl(gui::FromCp949(url) + QString::fromLatin1(kHelpTopic));
+    return QUrl::fromLocalFile(QDir(environmentFolder_).filePath(QString::fromLatin1(kBundledHelp)));
+}
+
+void TPallet_f::Help() {
+    if (backend_.openUrl)
+        backend_.openUrl(HelpUrl());
+    else
+        QDesktopServices::openUrl(HelpUrl());
 }
 
 void TPallet_f::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,7 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class QUrl;
 
 namespace hanu::shell {
 
@@ -50,6 +51,7 @@ struct PalletBackend {
     std::function<std::string()> executableFolder;                 // ExePath: its working folder
     std::function<std::string()> projectFilePath;                  // PrjPath/ProjectName.qvp
     std::function<std::string()> helpUrl;
+    std::function<void(const QUrl&)> openUrl;                      // the help in the browser
     std::function<void()> showObjectEditor;
     std::function<void()> hideCommandEditor;
     std::function<bool()> errorWindowShowsOnlySuccess;
@@ -114,6 +116,9 @@ public:
     void Options();
     void About();
     void Help();
+    // What Help opens: the help address from the settings with its topic, else the bundled
+    // help beside the program.
+    QUrl HelpUrl() const;
     void NextWindow();
 
     // --- State

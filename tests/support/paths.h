@@ -8,6 +8,8 @@ namespace hanu::test {
 inline std::string testdataPath(const std::string& relative) { return std::string(HANU_TESTDATA_DIR) + "/" + relative; }
 inline std::string sourcePath(const std::string& relative) { return std::string(HANU_SOURCE_DIR) + "/" + relative; }
 inline std::string hanucPath() { return HANUC_PATH; }
+// The sample projects as the build saved them: examplePath("greeting/인사.qvp").
+inline std::string examplePath(const std::string& relative) { return std::string(HANU_EXAMPLES_DIR) + "/" + relative; }
 
 // Reads a whole file as bytes; throws std::runtime_error when it cannot be read.
 std::string readFileBytes(const std::string& path);
