@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -76,8 +77,8 @@ std::vector<pid_t> ChildrenRunning(const std::string& program) {
 // Waits until exactly one child runs `program` (it may still be starting): its id, or 0.
 pid_t StartedChild(const std::string& program) {
     std::vector<pid_t> children;
-    QTest::qWaitFor([&] { return (children = ChildrenRunning(program)).size() == 1; }, 5000);
-    return children.size() == 1 ? children.front() : 0;
+    const bool one = QTest::qWaitFor([&] { return (children = ChildrenRunning(program)).size() == 1; }, 5000);
+    return one ? children.front() : 0;
 }
 
 bool EnvironmentMinimised(shell::Environment& environment) {
@@ -179,6 +180,22 @@ TEST(RunSample, TheCalculatorAndTheClockOpenWithAViewForEveryObject) {
             EXPECT_EQ(objectView->geometry(), QRect(int(object->GetInteger("Left")), int(object->GetInteger("Top")),
                                                     int(object->GetInteger("Width")), int(object->GetInteger("Height"))))
                 << test::utf8(object->QVName());
+        }
+        // The big label of each sample shows its stored look: placement, bold font, colours.
+        objects::Component* display = environment.project().FindByQualifiedName(
+            test::cp949(sample == std::string("calculator") ? "창0.화면" : "창0.시각"));
+        ASSERT_NE(display, nullptr);
+        auto* label = qobject_cast<QLabel*>(view->ViewOf(display));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment(), (sample == std::string("calculator") ? Qt::AlignRight : Qt::AlignHCenter) |
+                                          Qt::AlignVCenter);
+        EXPECT_TRUE(label->font().bold());
+        if (sample == std::string("calculator")) {
+            EXPECT_TRUE(label->autoFillBackground());
+            EXPECT_EQ(label->palette().color(QPalette::Window), label->palette().color(QPalette::Base));
+        } else {
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+            EXPECT_FALSE(label->autoFillBackground());
         }
         QTest::qWait(50);
         test::SaveScreen(shot);
