@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace hanu::script::test {
 namespace {
 
@@ -79,6 +81,8 @@ struct NormaliseCase {
     const char* text;
     const char* expected;
 };
+// Test names and failures show the case by its name, not as raw bytes.
+void PrintTo(const NormaliseCase& c, std::ostream* os) { *os << c.name; }
 
 class Normaliser : public testing::TestWithParam<NormaliseCase> {};
 

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <ostream>
 
 namespace hanu::stream {
 namespace {
@@ -66,6 +67,8 @@ struct Encoded {
     Value value;
     std::string bytes;
 };
+// Test names and failures show the case by its name, not as raw bytes.
+void PrintTo(const Encoded& c, std::ostream* os) { *os << c.what; }
 
 class BinaryValues : public testing::TestWithParam<Encoded> {};
 
@@ -143,6 +146,8 @@ struct Damaged {
     std::string bytes;
     const char* message; // part of the error
 };
+// Test names and failures show the case by its name, not as raw bytes.
+void PrintTo(const Damaged& c, std::ostream* os) { *os << c.what; }
 
 class DamagedStreams : public testing::TestWithParam<Damaged> {};
 

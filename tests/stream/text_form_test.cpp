@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 namespace hanu::stream {
 namespace {
@@ -57,6 +58,8 @@ struct Shown {
     const char* property;
     const char* text; // UTF-8
 };
+// Test names and failures show the case by its name, not as raw bytes.
+void PrintTo(const Shown& c, std::ostream* os) { *os << c.property; }
 
 class TextFormValues : public testing::TestWithParam<Shown> {};
 
@@ -165,6 +168,8 @@ struct BadText {
     const char* text;
     const char* message; // part of the error message
 };
+// Test names and failures show the case by its name, not as raw bytes.
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.what; }
 
 class TextFormErrors : public testing::TestWithParam<BadText> {};
 
