@@ -1,5 +1,9 @@
 #include "cli/cli.h"
 
+#include "platform/codepage.h"
+#include "platform/stream/component_stream.h"
+#include "platform/stream/component_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -76,6 +80,22 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out.close();
     if (!out)
         throw Failure("cannot write " + path);
+}
+
+std::string readTextFormStream(const std::string& path) {
+    std::string text = readFile(path);
+    if (!codepage::isValidUtf8(text)) {
+        try {
+            text = codepage::cp949ToUtf8(text);
+        } catch (const codepage::ConversionError&) {
+            throw Failure(path + " is neither UTF-8 nor CP949 text");
+        }
+    }
+    try {
+        return stream::WriteComponentStream(stream::ReadComponentText(text));
+    } catch (const stream::StreamError& e) {
+        throw Failure(path + ": " + e.what());
+    }
 }
 
 } // namespace hanu::cli

@@ -42,6 +42,9 @@ private:
 std::optional<std::uint16_t> seedOption(const Arguments& arguments);
 
 std::string readFile(const std::string& path);
+// The component stream ("TPF0" …) of a text-form file, UTF-8 or CP949. Throws Failure
+// naming the file when it is neither or its text is not a component.
+std::string readTextFormStream(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace hanu::cli

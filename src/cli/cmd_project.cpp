@@ -6,7 +6,6 @@
 #include "objects/object_kind.h"
 #include "objects/window_stream.h"
 #include "platform/codepage.h"
-#include "platform/stream/component_text.h"
 #include "project/project_session.h"
 #include "project/window_names.h"
 
@@ -69,20 +68,7 @@ int New(const Arguments& arguments) {
 
 // A window of the text form (UTF-8 or CP949), read as the environment reads a window file.
 std::unique_ptr<objects::Component> WindowOfText(const std::string& path) {
-    std::string text = readFile(path);
-    if (!codepage::isValidUtf8(text)) {
-        try {
-            text = codepage::cp949ToUtf8(text);
-        } catch (const codepage::ConversionError&) {
-            throw Failure(path + " is neither UTF-8 nor CP949 text");
-        }
-    }
-    std::unique_ptr<objects::Component> window;
-    try {
-        window = objects::WindowFromStream(stream::WriteComponentStream(stream::ReadComponentText(text)));
-    } catch (const stream::StreamError& e) {
-        throw Failure(path + ": " + e.what());
-    }
+    std::unique_ptr<objects::Component> window = objects::WindowFromStream(readTextFormStream(path));
     if (window->kind() != objects::kind::Form || window->QVName().empty())
         throw Failure(path + ": the text holds no window (\"object NAME: TQVForm\")");
     return window;

@@ -1,7 +1,6 @@
 // hanuc window dump FILE | load TEXT OUT [--raw] [--seed N]: window files and their text form.
 #include "cli/cli.h"
 #include "cli/commands.h"
-#include "platform/codepage.h"
 #include "platform/stream/component_stream.h"
 #include "platform/stream/component_text.h"
 #include "storage/file_qv.h"
@@ -46,20 +45,7 @@ int Load(const Arguments& arguments) {
     arguments.expectPositional(3);
     const std::string& in = arguments.at(1, "TEXT");
     const std::string& out = arguments.at(2, "OUT");
-    std::string text = readFile(in);
-    if (!codepage::isValidUtf8(text)) {
-        try {
-            text = codepage::cp949ToUtf8(text);
-        } catch (const codepage::ConversionError&) {
-            throw Failure(in + " is neither UTF-8 nor CP949 text");
-        }
-    }
-    std::string bytes;
-    try {
-        bytes = stream::WriteComponentStream(stream::ReadComponentText(text));
-    } catch (const stream::StreamError& e) {
-        throw Failure(in + ": " + e.what());
-    }
+    const std::string bytes = readTextFormStream(in);
     if (arguments.flag("raw")) {
         if (arguments.option("seed"))
             throw Failure("--seed is for window files, not for --raw");
