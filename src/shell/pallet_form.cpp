@@ -552,18 +552,10 @@ void TPallet_f::NewProject() {
     if (backend_.newProject() == kAnswerCancel)
         return;
     Terminate();
-    windowMenu_->clear();
     if (backend_.clearIconFile)
         backend_.clearIconFile();
-    if (backend_.hideCommandEditor)
-        backend_.hideCommandEditor();
-    rebuildWindowMenu();
-    windowMenu_->menuAction()->setVisible(true);
-    EnableProjectCommands();
-    if (backend_.showObjectEditor)
-        backend_.showObjectEditor();
-    if (backend_.lastProjectFile)
-        AddToRecent(backend_.lastProjectFile());
+    // The window menu now holds the new project's one window.
+    ShowOpenedProject();
 }
 
 void TPallet_f::ShowOpenedProject() {
