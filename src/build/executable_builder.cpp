@@ -30,11 +30,6 @@ constexpr auto kProgramPermissions = std::filesystem::perms::owner_all | std::fi
                                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                      std::filesystem::perms::others_exec;
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 // Takes a loaded window out of the designer's hands while it is serialised (no selection
 // manager, hidden, database objects disconnected) and gives it back on every exit path.
 class SerialisingWindow {
@@ -114,7 +109,7 @@ bool BuildExecutable(project::TInOutObject& project) {
     } selectNothing{project};
 
     const std::string templatePath = TemplatePath(project);
-    if (!FileExists(templatePath)) {
+    if (!storage::FileExists(templatePath)) {
         project.Ask().ErrorBox(storage::PathForMessage(templatePath) + text(BuildText::TemplateMissing));
         return false;
     }
@@ -135,7 +130,7 @@ bool BuildExecutable(project::TInOutObject& project) {
         std::filesystem::create_directories(project.ExePath);
         platform::PendingFile file(target, bytes, kProgramPermissions);
         try {
-            const Icon icon = FileExists(project.IconFile) ? Icon::LoadFromFile(project.IconFile) : DefaultProgramIcon();
+            const Icon icon = storage::FileExists(project.IconFile) ? Icon::LoadFromFile(project.IconFile) : DefaultProgramIcon();
             TQVExeImg(file.TemporaryPath()).ReplaceIcon(icon);
         } catch (const EExeError& error) {
             iconError = error.what();

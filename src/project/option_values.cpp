@@ -4,17 +4,13 @@
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "project/settings_keys.h"
+#include "storage/file_bytes.h"
 
 #include <filesystem>
 #include <stdexcept>
 
 namespace hanu::project {
 namespace {
-
-bool IsFile(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 std::string FolderOfFile(const std::string& path) {
     return path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
@@ -29,7 +25,7 @@ TOptionValues::TOptionValues(TInOutObject& project, Prompts& dialogs)
         project_.Bus().Post(UM_PROJECT_CHANGED);
 }
 
-bool TOptionValues::IconFileExists() const { return IsFile(iconFile_); }
+bool TOptionValues::IconFileExists() const { return storage::FileExists(iconFile_); }
 
 void TOptionValues::ChooseFolder(std::string& value, std::string_view fallback) {
     const FolderChoice choice = dialogs_.ChooseFolder(value);

@@ -3,9 +3,9 @@
 #include "project/io_object.h"
 
 #include "platform/ini/ini_file.h"
+#include "storage/file_bytes.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace hanu::project {
 namespace {
@@ -18,11 +18,6 @@ constexpr const char* kInactiveValue = "1";
 // The values of the manual-window keys are not read; they count up to this.
 constexpr std::size_t kManualValueLimit = 99;
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 } // namespace
 
 bool TInOutObject::ReadWindowConfig(const objects::Component& form) {
@@ -31,7 +26,7 @@ bool TInOutObject::ReadWindowConfig(const objects::Component& form) {
     try {
         const platform::IniFile config(ConfigPath());
         const std::string iconPath = config.ReadString(kIconSection, kIconPathKey, "");
-        if (FileExists(iconPath))
+        if (storage::FileExists(iconPath))
             IconFile = iconPath;
         return config.ReadString(kInactiveSection, WindowName(form), "0") != kInactiveValue;
     } catch (const std::exception&) {
@@ -41,7 +36,7 @@ bool TInOutObject::ReadWindowConfig(const objects::Component& form) {
 }
 
 void TInOutObject::ForgetInactive(const std::string& name) {
-    if (!ProjectOpen() || !FileExists(ConfigPath()))
+    if (!ProjectOpen() || !storage::FileExists(ConfigPath()))
         return;
     try {
         platform::IniFile config(ConfigPath());
@@ -55,7 +50,7 @@ void TInOutObject::ForgetInactive(const std::string& name) {
 
 void TInOutObject::ReadManualWindows() {
     manualWindows_.clear();
-    if (!FileExists(ConfigPath())) {
+    if (!storage::FileExists(ConfigPath())) {
         // No configuration yet: the next save writes every window and a new one.
         for (auto& [name, record] : windows_)
             record->Modified = true;
@@ -84,7 +79,7 @@ void TInOutObject::WriteConfigInto(FileTransaction& transaction) const {
         if (!record->loaded())
             config.WriteString(kInactiveSection, name, kInactiveValue);
     }
-    if (FileExists(IconFile))
+    if (storage::FileExists(IconFile))
         config.WriteString(kIconSection, kIconPathKey, IconFile);
     transaction.Add(ConfigPath(), config.Text());
 }

@@ -5,6 +5,7 @@
 #include "project/project_file_format.h"
 #include "project/project_texts.h"
 #include "project/window_names.h"
+#include "storage/file_bytes.h"
 
 #include <filesystem>
 #include <map>
@@ -16,11 +17,6 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kProjectExtension = "qvp";
 constexpr std::string_view kProjectFilter = "Project files (*.qvp)|*.QVP";
 constexpr std::string_view kExecuteFolder = "Execute";
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
@@ -125,7 +121,7 @@ bool TInOutObject::SaveProject() {
         for (auto& [name, record] : windows_) {
             if (!record->Modified)
                 continue;
-            if (FileExists(record->FileName)) {
+            if (storage::FileExists(record->FileName)) {
                 if (record->loaded())
                     transaction.Add(record->FileName, WindowFileBytes(*record));
                 written[record.get()] = record->FileName;
@@ -178,7 +174,7 @@ bool TInOutObject::SaveProjectAs() {
     projectName_ = ScriptNameOfFile(std::filesystem::path(*chosen).stem().string());
     PrjPath = FolderOf(*chosen);
     for (auto& [name, record] : windows_) {
-        if (!FileExists(record->FileName))
+        if (!storage::FileExists(record->FileName))
             record->Modified = true;
     }
     Untitled = false;

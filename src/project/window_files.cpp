@@ -17,11 +17,6 @@ namespace {
 constexpr std::string_view kWindowExtension = "qvw";
 constexpr std::string_view kWindowFilter = "QVWindow files (*.qvw)|*.QVW";
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 } // namespace
 
 FileDialogRequest TInOutObject::WindowDialog(bool save, std::string title, const std::string& initial) const {
@@ -72,7 +67,7 @@ bool TInOutObject::SaveWindowToFile(TIOForm& record, const std::string& path) {
         } else if (path != record.FileName) {
             // An inactive window has no form to write: its file is copied, so the record
             // never names a file that does not hold the window.
-            if (!FileExists(record.FileName))
+            if (!storage::FileExists(record.FileName))
                 return false;
             std::string bytes;
             if (const int error = storage::ReadWholeFile(record.FileName, bytes); error != 0)
@@ -105,7 +100,7 @@ bool TInOutObject::SaveWindowThroughDialog(TIOForm& record, bool saveAs) {
 bool TInOutObject::SaveCurrentWindow() {
     if (!currentWindow_)
         return false;
-    if (FileExists(currentWindow_->FileName))
+    if (storage::FileExists(currentWindow_->FileName))
         return SaveWindowToFile(*currentWindow_, currentWindow_->FileName);
     return SaveWindowThroughDialog(*currentWindow_, false);
 }
@@ -180,7 +175,7 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
                                                  text(Text::AskSaveWindowCaption), PromptButtons::YesNo,
                                                  PromptIcon::Question);
         if (answer == PromptAnswer::Yes) {
-            const bool saved = FileExists(record.FileName) ? SaveWindowToFile(record, record.FileName)
+            const bool saved = storage::FileExists(record.FileName) ? SaveWindowToFile(record, record.FileName)
                                                            : SaveWindowThroughDialog(record, false);
             if (!saved)
                 return false;
@@ -195,7 +190,7 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
         record.CurrentObject = nullptr;
         PostRelease(std::move(record.Form));
         Modified = true;
-        if (remove || !FileExists(record.FileName))
+        if (remove || !storage::FileExists(record.FileName))
             windows_.erase(it);
     }
     ChooseCurrentAfterClose();

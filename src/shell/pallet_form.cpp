@@ -6,6 +6,7 @@
 #include "project/environment_messages.h"
 #include "shell/companion_library.h"
 #include "shell/pallet_tables.h"
+#include "storage/file_bytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <filesystem>
 #include <system_error>
 
 namespace hanu::shell {
@@ -483,10 +483,7 @@ void TPallet_f::rebuildRecentMenu() {
 void TPallet_f::AddToRecent(const std::string& path) {
     if (path.empty())
         return;
-    const bool changed = recent_.Add(path, [](const std::string& p) {
-        std::error_code error;
-        return std::filesystem::is_regular_file(p, error);
-    });
+    const bool changed = recent_.Add(path, storage::FileExists);
     if (changed)
         rebuildRecentMenu();
 }

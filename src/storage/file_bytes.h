@@ -1,4 +1,5 @@
-// Whole-file reading for the storage components, and paths inside their messages.
+// Whole-file reading for the storage components, whether a file is there, and paths inside
+// their messages.
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@ namespace hanu::storage {
 
 // Reads the whole file into bytes; returns 0 or the errno of the failure.
 int ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Whether the path names an existing regular file (an empty path names none).
+bool FileExists(const std::string& path);
 
 // The path in CP949, for messages of the core (a name CP949 cannot hold is kept as spelled).
 std::string PathForMessage(const std::string& path);
