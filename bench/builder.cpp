@@ -11,12 +11,13 @@
 #include "storage/file_bytes.h"
 #include "storage/lzh_coder.h"
 
+#include "run_times.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <unistd.h>
 
@@ -109,31 +110,16 @@ void Floor(benchmark::State& state) {
 BENCHMARK(Build)->Unit(benchmark::kMillisecond);
 BENCHMARK(Floor)->Unit(benchmark::kMillisecond);
 
-// Prints the build time against the floor.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double build = times_["Build"];
-        const double floor = times_["Floor"];
-        if (floor > 0)
-            std::printf("build %.1f ms, floor %.1f ms, build/floor: %.2f (aim: at most 3)\n", build, floor, build / floor);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    hanu::bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The build time against the floor.
+    const double build = reporter.time("Build");
+    const double floor = reporter.time("Floor");
+    if (floor > 0)
+        std::printf("build %.1f ms, floor %.1f ms, build/floor: %.2f (aim: at most 3)\n", build, floor, build / floor);
     benchmark::Shutdown();
 }

@@ -6,10 +6,11 @@
 
 #include "platform/stream/component_stream.h"
 
+#include "run_times.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -73,33 +74,18 @@ BENCHMARK(ModelRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(ModelWrite)->Unit(benchmark::kMillisecond);
 
-// Prints how much the model adds to the tree baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* way : {"Read", "Write"}) {
-            const double tree = times_[std::string("Tree") + way];
-            const double model = times_[std::string("Model") + way];
-            if (tree > 0)
-                std::printf("model/tree %s: %.2f\n", way, model / tree);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    hanu::bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // How much the model adds to the tree baseline.
+    for (const char* way : {"Read", "Write"}) {
+        const double tree = reporter.time(std::string("Tree") + way);
+        const double model = reporter.time(std::string("Model") + way);
+        if (tree > 0)
+            std::printf("model/tree %s: %.2f\n", way, model / tree);
+    }
     benchmark::Shutdown();
 }
