@@ -100,6 +100,8 @@ private:
     void install(std::string_view text);
     TQVProcess saveState();
     void restoreState(TQVProcess& saved);
+    // Parses `text` on its own with `parse`, then restores the text around it.
+    TToken evaluateApart(std::string_view text, TToken (TAnalysisCls::*parse)());
 
     // Scanner pieces (scanner.cpp).
     void scanString(TToken& token);
