@@ -22,12 +22,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(BuildText::Count
 } // namespace
 
 const std::string& text(BuildText which) {
-    static const auto converted = [] {
-        std::array<std::string, kUtf8Texts.size()> texts;
-        for (std::size_t i = 0; i < kUtf8Texts.size(); ++i)
-            texts[i] = codepage::utf8ToCp949(kUtf8Texts[i]);
-        return texts;
-    }();
+    static const auto converted = codepage::utf8ToCp949(kUtf8Texts);
     return converted.at(static_cast<std::size_t>(which));
 }
 

@@ -2,6 +2,7 @@
 // (widgets, command-line output, test sources).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,15 @@ private:
 
 std::string cp949ToUtf8(std::string_view cp949);
 std::string utf8ToCp949(std::string_view utf8);
+
+// A table of texts written in UTF-8, converted once into the core's CP949.
+template <std::size_t N>
+std::array<std::string, N> utf8ToCp949(const std::array<std::string_view, N>& utf8) {
+    std::array<std::string, N> cp949;
+    for (std::size_t i = 0; i < N; ++i)
+        cp949[i] = utf8ToCp949(utf8[i]);
+    return cp949;
+}
 
 // For showing possibly damaged data to people: every byte sequence that is not valid
 // CP949 becomes U+FFFD and conversion goes on after it.

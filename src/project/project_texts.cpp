@@ -41,12 +41,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Text::Count)> kT
 } // namespace
 
 const std::string& text(Text which) {
-    static const auto converted = [] {
-        std::array<std::string, kTexts.size()> out;
-        for (std::size_t i = 0; i < kTexts.size(); ++i)
-            out[i] = codepage::utf8ToCp949(kTexts[i]);
-        return out;
-    }();
+    static const auto converted = codepage::utf8ToCp949(kTexts);
     return converted.at(static_cast<std::size_t>(which));
 }
 
