@@ -6,7 +6,8 @@
 #   hanu_area(<folder> [TARGET <name>] [QT] [EXCLUDE <path>…] [USES <area>…]
 #             [HEADERS_OF <area>…])
 #
-# HANU_AREAS lists every area folder before the first call. <folder> is relative to src/ ("platform", "executable/format"); the library is
+# HANU_AREAS lists every area folder before the first call. <folder> is relative to src/
+# ("platform", "executable/format"); the library is
 # hanu_<folder with / as _> unless TARGET names an existing target (an executable, say),
 # which then gets the sources, the check and the links. EXCLUDE leaves out files or
 # subfolders of the folder (paths relative to it). HEADERS_OF names areas whose headers may be

@@ -21,7 +21,7 @@ using test::readFileBytes;
 using test::TempDir;
 using test::writeFileBytes;
 
-const std::string kDefaultImage(kDefaultIconImage.begin(), kDefaultIconImage.end());
+const std::string kDefaultImage(format::kDefaultIconImage.begin(), format::kDefaultIconImage.end());
 
 std::string Hex(const std::string& bytes) {
     static const char digits[] = "0123456789abcdef";
@@ -48,7 +48,7 @@ TEST(ElfIcon, ProgramCarriesItsIconAndSeesTheReplacedOneAtRunTime) {
     const std::string before = readFileBytes(path);
     EXPECT_EQ(test::runCommand(path).output, Hex(kDefaultImage) + "\n") << "the embedded icon is the default one";
 
-    const Icon icon = patternIcon(kIconImageSize, 7);
+    const Icon icon = patternIcon(format::kIconImageSize, 7);
     {
         TQVExeImg image(path);
         const auto section = image.IconImage();
@@ -61,10 +61,10 @@ TEST(ElfIcon, ProgramCarriesItsIconAndSeesTheReplacedOneAtRunTime) {
     ASSERT_EQ(after.size(), before.size());
     const std::size_t at = before.find(kDefaultImage);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(after.substr(at, kIconImageSize), icon.image());
+    EXPECT_EQ(after.substr(at, format::kIconImageSize), icon.image());
     for (const std::size_t position : differences(before, after)) {
         EXPECT_GE(position, at);
-        EXPECT_LT(position, at + kIconImageSize);
+        EXPECT_LT(position, at + format::kIconImageSize);
     }
     EXPECT_EQ(test::runCommand(path).output, Hex(icon.image()) + "\n");
 }
@@ -132,7 +132,7 @@ private:
     bool wide_, big_;
 };
 
-const std::string kOldImage(kIconImageSize, 'o');
+const std::string kOldImage(format::kIconImageSize, 'o');
 
 // Gives the default icon to `image` written as a file; returns the file afterwards and the error.
 std::pair<std::string, std::string> ReplacedIn(const std::string& image) {
@@ -150,14 +150,14 @@ TEST(ElfIcon, IconSectionIsFoundInEveryLayout) {
     for (const bool wide : {false, true}) {
         for (const bool big : {false, true}) {
             const std::string image =
-                ElfWriter(wide, big).Image({{".text", "code"}, {kIconSectionName, kOldImage}, {".data", "tail"}});
+                ElfWriter(wide, big).Image({{".text", "code"}, {format::kIconSectionName, kOldImage}, {".data", "tail"}});
             const auto [after, error] = ReplacedIn(image);
             EXPECT_EQ(error, "") << wide << big;
             ASSERT_EQ(after.size(), image.size());
             const std::size_t at = image.find(kOldImage);
-            EXPECT_EQ(after.substr(at, kIconImageSize), kDefaultImage) << wide << big;
+            EXPECT_EQ(after.substr(at, format::kIconImageSize), kDefaultImage) << wide << big;
             EXPECT_EQ(after.substr(0, at), image.substr(0, at));
-            EXPECT_EQ(after.substr(at + kIconImageSize), image.substr(at + kIconImageSize));
+            EXPECT_EQ(after.substr(at + format::kIconImageSize), image.substr(at + format::kIconImageSize));
         }
     }
 }
@@ -165,20 +165,20 @@ TEST(ElfIcon, IconSectionIsFoundInEveryLayout) {
 TEST(ElfIcon, SizeRulesAreThoseOfTheIconResource) {
     const std::string shorter(1000, 'o'), longer(3000, 'o');
     // A shorter section takes the start of the image; a longer one keeps its tail.
-    auto [cut, error1] = ReplacedIn(ElfWriter(true, false).Image({{kIconSectionName, shorter}}));
+    auto [cut, error1] = ReplacedIn(ElfWriter(true, false).Image({{format::kIconSectionName, shorter}}));
     EXPECT_EQ(error1, "");
     EXPECT_NE(cut.find(kDefaultImage.substr(0, 1000)), std::string::npos);
     EXPECT_EQ(cut.find(kDefaultImage.substr(0, 1001)), std::string::npos);
-    auto [tail, error2] = ReplacedIn(ElfWriter(true, false).Image({{kIconSectionName, longer}}));
+    auto [tail, error2] = ReplacedIn(ElfWriter(true, false).Image({{format::kIconSectionName, longer}}));
     EXPECT_EQ(error2, "");
-    EXPECT_NE(tail.find(kDefaultImage + std::string(3000 - kIconImageSize, 'o')), std::string::npos);
+    EXPECT_NE(tail.find(kDefaultImage + std::string(3000 - format::kIconImageSize, 'o')), std::string::npos);
 }
 
 TEST(ElfIcon, WithoutTheSectionNothingChanges) {
     for (const std::string& image : {
              ElfWriter(true, false).Image({{".text", "code"}}),
              ElfWriter(false, false).Image({{".hanu_icon2", kOldImage}, {".hanu_ico", kOldImage}}),
-             ElfWriter(true, false).Image({{kIconSectionName, "", 8}}), // no bytes in the file
+             ElfWriter(true, false).Image({{format::kIconSectionName, "", 8}}), // no bytes in the file
          }) {
         const auto [after, error] = ReplacedIn(image);
         EXPECT_EQ(error, "");
@@ -191,7 +191,7 @@ TEST(ElfIcon, WithoutTheSectionNothingChanges) {
 
 TEST(ElfIcon, DamagedImagesAreRefused) {
     const ElfWriter writer(true, false);
-    const std::string good = writer.Image({{kIconSectionName, kOldImage}});
+    const std::string good = writer.Image({{format::kIconSectionName, kOldImage}});
     const std::size_t table = good.size() - 3 * 64, iconHeader = table + 64;
     struct Case {
         const char* what;

@@ -3,6 +3,7 @@
 #include "executable/build_texts.h"
 #include "executable/exe_image.h"
 #include "executable/format/icon_section.h"
+#include "executable/format/payload_reader.h"
 #include "exe_image_support.h"
 #include "executable/icon.h"
 #include "executable/make_executable.h"
@@ -34,11 +35,11 @@ TEST_F(BuilderTest, LayoutOfInitTextWindowBlocksOffsetTableAndTrailer) {
     ASSERT_TRUE(MakeExecutable(model()));
 
     const std::string bytes = Built();
-    const ExecutableContents contents = ReadExecutableContents(bytes, Container());
+    const format::ExecutableContents contents = format::ReadExecutableContents(bytes, Container());
     const std::uint32_t t = static_cast<std::uint32_t>(templateImage.size());
     EXPECT_EQ(contents.templateSize, t);
     // Only the icon image differs from the template.
-    EXPECT_LE(test::differences(bytes.substr(0, t), templateImage).size(), kIconImageSize);
+    EXPECT_LE(test::differences(bytes.substr(0, t), templateImage).size(), format::kIconImageSize);
 
     // The manual window 창1 gets a block and a table line, but no load line.
     EXPECT_EQ(contents.initText, script::NormaliseText(model().InitCommands) + "\r\n" +
@@ -47,20 +48,20 @@ TEST_F(BuilderTest, LayoutOfInitTextWindowBlocksOffsetTableAndTrailer) {
     EXPECT_EQ(contents.windows[0].name, cp949("창0"));
     EXPECT_EQ(contents.windows[1].name, cp949("창1"));
     // The first window block follows the init block: T + 4 + its container's length.
-    EXPECT_EQ(contents.windows[0].offset, t + kBlockLengthSize + WordAt(bytes, t));
+    EXPECT_EQ(contents.windows[0].offset, t + format::kBlockLengthSize + WordAt(bytes, t));
     EXPECT_EQ(contents.windows[1].offset,
-              contents.windows[0].offset + kBlockLengthSize + WordAt(bytes, contents.windows[0].offset));
+              contents.windows[0].offset + format::kBlockLengthSize + WordAt(bytes, contents.windows[0].offset));
 
     // The trailer points at the first appended byte and at the table block's length field.
     EXPECT_EQ(WordAt(bytes, bytes.size() - 8), t);
     const std::uint32_t l = WordAt(bytes, bytes.size() - 4);
-    EXPECT_EQ(l, contents.windows[1].offset + kBlockLengthSize + WordAt(bytes, contents.windows[1].offset));
-    EXPECT_EQ(l + kBlockLengthSize + WordAt(bytes, l), bytes.size() - kTrailerSize);
-    EXPECT_EQ(ReadBlock(bytes, l, Container()),
+    EXPECT_EQ(l, contents.windows[1].offset + format::kBlockLengthSize + WordAt(bytes, contents.windows[1].offset));
+    EXPECT_EQ(l + format::kBlockLengthSize + WordAt(bytes, l), bytes.size() - format::kTrailerSize);
+    EXPECT_EQ(format::ReadBlock(bytes, l, Container()),
               cp949("창0,") + std::to_string(contents.windows[0].offset) + ",1\r\n" + cp949("창1,") +
                   std::to_string(contents.windows[1].offset) + ",1\r\n");
 
-    const auto window = ReadLeadingWindow(ReadBlock(bytes, contents.windows[1].offset, Container()));
+    const auto window = format::ReadLeadingWindow(format::ReadBlock(bytes, contents.windows[1].offset, Container()));
     EXPECT_EQ(window->QVName(), cp949("창1"));
 }
 
@@ -74,9 +75,9 @@ TEST_F(BuilderTest, CommandTextsAreNormalisedAndTheLongerFormsTailStays) {
     ASSERT_TRUE(MakeExecutable(model()));
 
     const std::string bytes = Built();
-    const ExecutableContents contents = ReadExecutableContents(bytes, Container());
-    const std::string payload = ReadBlock(bytes, contents.windows[0].offset, Container());
-    const auto window = ReadLeadingWindow(payload);
+    const format::ExecutableContents contents = format::ReadExecutableContents(bytes, Container());
+    const std::string payload = format::ReadBlock(bytes, contents.windows[0].offset, Container());
+    const auto window = format::ReadLeadingWindow(payload);
     EXPECT_EQ(objects::GetEventText(*window, objects::event::Click), script::NormaliseText(cp949("실수: b;   \r\n")));
     const std::string normalised = objects::WindowToStream(*window);
     ASSERT_LT(normalised.size(), original.size());
@@ -108,10 +109,10 @@ TEST_F(BuilderTest, InactiveWindowIsBuiltFromItsFileAndStaysInactive) {
     ASSERT_TRUE(MakeExecutable(model()));
     EXPECT_FALSE(model().FindRecord(cp949("창1"))->loaded());
     const std::string bytes = Built();
-    const ExecutableContents contents = ReadExecutableContents(bytes, Container());
+    const format::ExecutableContents contents = format::ReadExecutableContents(bytes, Container());
     ASSERT_EQ(contents.windows.size(), 2u);
     EXPECT_FALSE(contents.windows[1].visible);
-    const auto window = ReadLeadingWindow(ReadBlock(bytes, contents.windows[1].offset, Container()));
+    const auto window = format::ReadLeadingWindow(format::ReadBlock(bytes, contents.windows[1].offset, Container()));
     EXPECT_EQ(window->QVName(), cp949("창1"));
     EXPECT_NE(FirstOfKind(*window, objects::kind::Edit), nullptr);
 }
@@ -182,8 +183,8 @@ TEST_F(BuilderTest, BuildsAreRepeatableInLengthAndOffsets) {
     const std::string third = Built();
     EXPECT_EQ(third.size(), first.size());
     EXPECT_NE(third, first);
-    const auto a = ReadExecutableContents(first, Container());
-    const auto b = ReadExecutableContents(third, Container());
+    const auto a = format::ReadExecutableContents(first, Container());
+    const auto b = format::ReadExecutableContents(third, Container());
     EXPECT_EQ(a.offsetTableStart, b.offsetTableStart);
     ASSERT_EQ(a.windows.size(), b.windows.size());
     for (std::size_t i = 0; i < a.windows.size(); ++i)
@@ -199,7 +200,7 @@ TEST_F(BuilderTest, ProgramIconIsTheIconFileOrTheDefault) {
         ASSERT_TRUE(icon.has_value());
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(icon->data()), icon->size()), DefaultProgramIcon().image());
     }
-    const Icon chosen = test::patternIcon(kIconImageSize, 3);
+    const Icon chosen = test::patternIcon(format::kIconImageSize, 3);
     model().IconFile = dir.file("program.ico");
     test::writeFileBytes(model().IconFile, chosen.SaveToIconFileForm());
     ASSERT_TRUE(MakeExecutable(model()));

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::executable {
+namespace hanu::executable::format {
 namespace {
 
 using test::cp949;
@@ -88,4 +88,4 @@ TEST(ExecutableLayout, OffsetTableLines) {
 }
 
 } // namespace
-} // namespace hanu::executable
+} // namespace hanu::executable::format

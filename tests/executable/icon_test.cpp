@@ -54,8 +54,8 @@ std::string IconFile(const std::vector<std::pair<IconFormat, std::string>>& imag
 TEST(DefaultIcon, IsA32By32ImageOf256Colours) {
     const Icon icon = DefaultProgramIcon();
     const std::string& image = icon.image();
-    ASSERT_EQ(image.size(), kIconImageSize);
-    EXPECT_EQ(image, std::string(kDefaultIconImage.begin(), kDefaultIconImage.end()));
+    ASSERT_EQ(image.size(), format::kIconImageSize);
+    EXPECT_EQ(image, std::string(format::kDefaultIconImage.begin(), format::kDefaultIconImage.end()));
     EXPECT_EQ(Le(image, 0, 4), 40u);
     EXPECT_EQ(Le(image, 4, 4), 32u);
     EXPECT_EQ(Le(image, 8, 4), 64u) << "colour rows and mask rows";
@@ -69,10 +69,10 @@ TEST(DefaultIcon, IsA32By32ImageOf256Colours) {
 
 TEST(IconFileForm, HeaderOneEntryThenTheImage) {
     const std::string form = DefaultProgramIcon().SaveToIconFileForm();
-    ASSERT_EQ(form.size(), kIconFileImageOffset + kIconImageSize);
+    ASSERT_EQ(form.size(), kIconFileImageOffset + format::kIconImageSize);
     EXPECT_EQ(form.substr(0, 6), std::string("\0\0\1\0\1\0", 6));
     EXPECT_EQ(form.substr(6, 8), std::string("\x20\x20\0\0\1\0\x08\0", 8));
-    EXPECT_EQ(Le(form, 14, 4), kIconImageSize);
+    EXPECT_EQ(Le(form, 14, 4), format::kIconImageSize);
     EXPECT_EQ(Le(form, 18, 4), 22u);
     EXPECT_EQ(form.substr(22), DefaultProgramIcon().image());
 

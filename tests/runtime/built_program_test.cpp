@@ -57,7 +57,7 @@ TEST_F(BuiltProgram, DescribesItsInitTextAndWindows) {
     const std::string program = Build();
     storage::TFileQV container;
     container.SetDataHeader(std::string(storage::kProjectSignature));
-    const auto contents = executable::ReadExecutableContents(test::readFileBytes(program), container);
+    const auto contents = executable::format::ReadExecutableContents(test::readFileBytes(program), container);
     ASSERT_EQ(contents.windows.size(), 2u);
 
     const test::CommandResult result = test::runCommand("HANURUN_DESCRIBE=1 '" + program + "'");
