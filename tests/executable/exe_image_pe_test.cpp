@@ -22,7 +22,7 @@ using test::readFileBytes;
 using test::TempDir;
 using test::writeFileBytes;
 
-const std::string kDefaultImage(kDefaultIconImage.begin(), kDefaultIconImage.end());
+const std::string kDefaultImage(format::kDefaultIconImage.begin(), format::kDefaultIconImage.end());
 constexpr std::size_t kPixelsAt = 40 + 1024; // first colour byte of a 256-colour image
 
 // The message of the EExeError that `action` raises, or "" when it raises none.
@@ -63,10 +63,10 @@ TEST_P(PeIconTemplate, DefaultIconChangesOnlyTheTemplatesImage) {
     ASSERT_EQ(after.size(), before.size());
     const std::size_t at = FixtureImageAt(before, 17);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(after.substr(at, kIconImageSize), kDefaultImage);
+    EXPECT_EQ(after.substr(at, format::kIconImageSize), kDefaultImage);
     for (const std::size_t position : differences(before, after)) {
         EXPECT_GE(position, at);
-        EXPECT_LT(position, at + kIconImageSize);
+        EXPECT_LT(position, at + format::kIconImageSize);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_P(PeIconTemplate, ResourceModelShowsTheIconGroupAndItsImage) {
     EXPECT_NE(dynamic_cast<TIconResEntry*>(&entry), nullptr);
     EXPECT_EQ(entry.TypeName(), "ICONENTRY");
     EXPECT_FALSE(entry.IsList());
-    EXPECT_EQ(entry.Data().size(), kIconImageSize);
+    EXPECT_EQ(entry.Data().size(), format::kIconImageSize);
     std::string stream;
     entry.SaveToStream(stream);
     EXPECT_EQ(static_cast<unsigned char>(stream[kPixelsAt]), 17);
@@ -104,18 +104,18 @@ TEST(PeIcon, ReplacesTheFirstImageOfTheFirstGroup) {
     const std::size_t first = FixtureImageAt(before, 99), second = FixtureImageAt(before, 17);
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(after.substr(first, kIconImageSize), kDefaultImage);
-    EXPECT_EQ(after.substr(second, kIconImageSize), before.substr(second, kIconImageSize)) << "group 2's image stays";
+    EXPECT_EQ(after.substr(first, format::kIconImageSize), kDefaultImage);
+    EXPECT_EQ(after.substr(second, format::kIconImageSize), before.substr(second, format::kIconImageSize)) << "group 2's image stays";
 }
 
 TEST(PeIcon, LargerImageIsCutOffAndSmallerOneLeavesTheTail) {
     const auto [before, larger] = Replaced("pe32-icon.exe", patternIcon(3000));
     const auto [unused, smaller] = Replaced("pe32-icon.exe", patternIcon(1000));
     const std::string pattern = patternIcon(3000).image();
-    const std::size_t at = larger.find(pattern.substr(0, kIconImageSize));
+    const std::size_t at = larger.find(pattern.substr(0, format::kIconImageSize));
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(larger.size(), before.size());
-    EXPECT_EQ(larger.substr(at + kIconImageSize), before.substr(at + kIconImageSize));
+    EXPECT_EQ(larger.substr(at + format::kIconImageSize), before.substr(at + format::kIconImageSize));
     EXPECT_EQ(smaller.substr(at, 1000), pattern.substr(0, 1000));
     EXPECT_EQ(smaller.substr(at + 1000), before.substr(at + 1000)) << "the rest of the old image stays";
 }
@@ -225,7 +225,7 @@ TEST(PeIcon, EveryTruncationIsHandled) {
     // Cut before the end of the icon image, a file is refused; cut after it, the icon goes in.
     for (const char* fixture : {"pe32-icon.exe", "pe64-icon.exe"}) {
         const std::string whole = readFileBytes(peFixture(fixture));
-        const std::size_t imageEnd = FixtureImageAt(whole, 17) + kIconImageSize;
+        const std::size_t imageEnd = FixtureImageAt(whole, 17) + format::kIconImageSize;
         TempDir dir;
         for (std::size_t length = 0; length < whole.size(); length += length < 512 ? 1 : 37) {
             writeFileBytes(dir.file("cut.exe"), whole.substr(0, length));
