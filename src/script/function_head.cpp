@@ -90,7 +90,7 @@ HeadName FunctionHeadReader::ReadName(std::string_view head) {
 
 HeadEntry FunctionHeadReader::ReadEntry(std::string_view head) {
     HeadEntry result;
-    library::TMethodItem& entry = result.entry;
+    TMethodItem& entry = result.entry;
     std::vector<std::string>& names = result.parameterNames;
     collector_->faults.clear();
     analyser_->Normalise(head);
@@ -102,7 +102,7 @@ HeadEntry FunctionHeadReader::ReadEntry(std::string_view head) {
     };
 
     const TToken keyword = reader.NextToken();
-    entry.kind = keyword.kind == kwFunctionHead ? library::kMethodProcedure : library::kMethodFunction;
+    entry.kind = keyword.kind == kwFunctionHead ? tkProcedure : tkFunction;
     entry.callback = DesignTimeResult(keyword.kind);
     if (reader.PeekToken().kind != ':') {
         reader.ReportError(errColonExpected);
@@ -127,7 +127,7 @@ HeadEntry FunctionHeadReader::ReadEntry(std::string_view head) {
                 break;
             }
         } else if (token.kind == tkUndeclared) {
-            if (names.size() >= static_cast<std::size_t>(library::kMaxArguments)) {
+            if (names.size() >= static_cast<std::size_t>(kMaxArguments)) {
                 reader.ReportError(errBadArgument);
                 break;
             }
@@ -182,7 +182,7 @@ TTypeCode ResultTypeOf(TTokenKind keyword) {
     }
 }
 
-library::TMethodCallback DesignTimeResult(TTokenKind keyword) {
+TMethodCallback DesignTimeResult(TTokenKind keyword) {
     const TTypeCode type = ResultTypeOf(keyword);
     Value value;
     if (type == kTypeText)
@@ -191,7 +191,7 @@ library::TMethodCallback DesignTimeResult(TTokenKind keyword) {
         value = Value(std::int32_t{1});
     else if (type == kTypeTruth)
         value = Value(false);
-    return [type, value](ScriptObject*, library::TMethodArgs&, TToken& result) {
+    return [type, value](ScriptObject*, TMethodArgs&, TToken& result) {
         result.kind = static_cast<TTokenKind>(type);
         result.value = value;
     };
@@ -239,7 +239,7 @@ CheckRequest FunctionCheck(ScriptSystem& system, ScriptObject* object, CheckPlac
     }
 
     request.context = own.name;
-    if (entry->entry.kind == library::kMethodFunction) {
+    if (entry->entry.kind == tkFunction) {
         const TTypeCode result = ResultTypeOf(own.keyword);
         request.locals.push_back({ResultVariableName(), result, initialValue(result)});
     }

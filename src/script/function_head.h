@@ -9,7 +9,7 @@
 // within the head); whoever lists them names the place.
 #pragma once
 
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "script/check_request.h"
 #include "script/token.h"
 
@@ -42,7 +42,7 @@ struct HeadName {
 struct HeadEntry {
     // Kind 1022 for 함수, 1021 otherwise; the parameter types in order; the callback
     // reports the design-time result (DesignTimeResult).
-    library::TMethodItem entry;
+    TMethodItem entry;
     std::vector<std::string> parameterNames;
     std::vector<HeadFault> faults; // 10, 19, 39; what was read before a fault stays
 };
@@ -72,13 +72,13 @@ TTypeCode ResultTypeOf(TTokenKind keyword);
 
 // The result a user function reports while texts are checked: 문자함수 " ", 실수함수 1,
 // 진리함수 거짓, 함수 nothing (kind 1102).
-library::TMethodCallback DesignTimeResult(TTokenKind keyword);
+TMethodCallback DesignTimeResult(TTokenKind keyword);
 
 // What a user-function object offers calls: for every name its heads declare, the entry
 // of the first head with that name.
 struct UserFunction {
     std::string name;
-    library::TMethodItem entry;
+    TMethodItem entry;
 };
 std::vector<UserFunction> UserFunctions(ScriptSystem& system, std::span<const std::string> heads);
 

@@ -5,8 +5,8 @@
 // The catalogue fills `methods` and `constants` at start-up.
 #pragma once
 
-#include "library/method_list.h"
 #include "script/check_request.h"
+#include "script/method_list.h"
 #include "script/const_list.h"
 #include "script/errors.h"
 #include "script/label_list.h"
@@ -31,7 +31,7 @@ public:
 
     TReservList reserved;
     TConstList constants;
-    library::TMethodList methods;
+    script::TMethodList methods;
     TVarList globals;
     TWindowNames windowNames;
     TErrorList errors;

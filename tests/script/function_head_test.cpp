@@ -63,17 +63,17 @@ TEST(FunctionHeads, EntriesCarryKindAndParameterTypes) {
     const std::vector<UserFunction> functions = UserFunctions(fixture.system, heads);
     ASSERT_EQ(functions.size(), 4u);
     EXPECT_EQ(utf8(functions[0].name), "초기화");
-    EXPECT_EQ(functions[0].entry.kind, library::kMethodProcedure);
+    EXPECT_EQ(functions[0].entry.kind, tkProcedure);
     EXPECT_EQ(functions[0].entry.argCount, 0);
 
-    const library::TMethodItem& sum = functions[1].entry;
+    const TMethodItem& sum = functions[1].entry;
     EXPECT_EQ(utf8(functions[1].name), "합");
-    EXPECT_EQ(sum.kind, library::kMethodFunction);
+    EXPECT_EQ(sum.kind, tkFunction);
     ASSERT_EQ(sum.argCount, 3);
     EXPECT_EQ(sum.argTypes[0], kTypeNumber);
     EXPECT_EQ(sum.argTypes[1], kTypeNumber);
     EXPECT_EQ(sum.argTypes[2], kTypeText);
-    library::TMethodArgs args;
+    TMethodArgs args;
     TToken result;
     sum.callback(nullptr, args, result);
     EXPECT_EQ(result.kind, static_cast<TTokenKind>(kTypeNumber)) << "from slot 1, not slot 4";

@@ -20,8 +20,8 @@ using hanu::test::utf8;
 // Here the callback adds the window to the in-memory project.
 class WindowLoader {
 public:
-    WindowLoader(MemoryProject& project, library::TMethodList& methods) : project_(project) {
-        installed = methods.SetCallback(cp949("_창읽어"), [this](ScriptObject*, library::TMethodArgs& args,
+    WindowLoader(MemoryProject& project, TMethodList& methods) : project_(project) {
+        installed = methods.SetCallback(cp949("_창읽어"), [this](ScriptObject*, TMethodArgs& args,
                                                                  TToken& result) { Load(args[0], result); });
     }
     bool installed = false;
