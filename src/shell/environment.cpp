@@ -5,15 +5,14 @@
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
-#include "library/catalogue_registration.h"
 #include "build/executable_builder.h"
 #include "build/make_executable.h"
 #include "designer/selection/surface_selection.h"
-#include "project/acting_builtins.h"
 #include "shell/mkexe_info.h"
 #include "shell/option_form.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
+#include "project/project_session.h"
 #include "script/script_system.h"
 
 #include <QApplication>
@@ -46,17 +45,20 @@ Environment::~Environment() {
     pallet_ = nullptr;
     delete errForm_;
     errForm_ = nullptr;
-    if (project_) {
-        project_->CloseProject();
+    if (session_) {
+        session_->project.CloseProject();
         bus_.Pump();
     }
     host_.Attach(nullptr);
     surface_.reset();
     bus_.SetWakeCallback({});
     bus_.Pump();
-    script_.reset();
-    project_.reset();
+    session_.reset();
 }
+
+project::TInOutObject& Environment::project() { return session_->project; }
+
+script::ScriptSystem& Environment::script() { return session_->script; }
 
 bool Environment::Start(const QStringList& arguments) {
     QElapsedTimer clock;
@@ -110,17 +112,13 @@ void Environment::createWindows() {
     info.screenWidth = screen.width();
     info.screenHeight = screen.height();
     info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(gui::FromCp949(family)); };
-    project_ = std::make_unique<project::TInOutObject>(std::move(info), bus_, prompts_, *surface_);
-    script_ = std::make_unique<script::ScriptSystem>(*project_);
-    library::RegisterBuiltInCatalogue(script_->methods, script_->constants);
-    project::InstallActingBuiltIns(script_->methods, *project_);
-    project_->AttachScript(*script_);
-    host_.Attach(project_.get());
+    session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
+    host_.Attach(&session_->project);
 
     pallet_ = new TPallet_f(bus_, environmentFolder_, surface_.get());
     surface_->setPalette(pallet_);
     errForm_ = new TErrForm(surface_.get());
-    errForm_->Attach(script_->errors);
+    errForm_->Attach(session_->script.errors);
     wireSurface();
     wireBackend();
 }
@@ -148,7 +146,7 @@ void Environment::wireSurface() {
 }
 
 void Environment::wireBackend() {
-    project::TInOutObject& p = *project_;
+    project::TInOutObject& p = session_->project;
     PalletBackend backend;
     backend.newProject = [&p] { return p.NewProject(); };
     backend.openProject = [&p] { return p.OpenProject(); };
@@ -178,7 +176,7 @@ void Environment::wireBackend() {
     };
     backend.lastProjectFile = [&p] { return p.LastProjectFile; };
     backend.clearIconFile = [&p] { p.IconFile.clear(); };
-    backend.projectFilePath = [&p] { return p.PrjPath + "/" + project::NativeName(p.ProjectName()) + ".qvp"; };
+    backend.projectFilePath = [&p] { return p.Paths().ProjectFile(); };
     backend.helpUrl = [&p] { return p.HelpURL; };
     backend.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     backend.errorWindowShowsOnlySuccess = [this] { return errForm_->ShowsOnlySuccess(); };
@@ -222,13 +220,13 @@ void Environment::handleCommandLine(const QStringList& arguments) {
     const QFileInfo file(first);
     const QString suffix = file.suffix().toUpper();
     if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVP")) {
-        if (project_->OpenProjectFile(file.absoluteFilePath().toStdString()))
+        if (project().OpenProjectFile(file.absoluteFilePath().toStdString()))
             pallet_->ShowOpenedProject();
     } else if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVW")) {
-        project_->NewHostProject();
+        project().NewHostProject();
         pallet_->windowMenu()->menuAction()->setVisible(true);
         pallet_->EnableProjectCommands();
-        const std::string name = project_->OpenWindowFile(file.absoluteFilePath().toStdString());
+        const std::string name = project().OpenWindowFile(file.absoluteFilePath().toStdString());
         pallet_->AddOpenedWindow(gui::FromCp949(name));
     } else if (first.isEmpty() || !file.exists()) {
         pallet_->NewProject();

@@ -4,6 +4,8 @@
 #include "designer/palette_glyphs.h"
 #include "designer/qt_text.h"
 #include "project/environment_messages.h"
+#include "project/save_answers.h"
+#include "project/settings_file.h"
 #include "shell/companion_library.h"
 #include "shell/pallet_tables.h"
 #include "storage/file_bytes.h"
@@ -38,8 +40,6 @@ namespace kind = objects::kind;
 constexpr int kPaletteColumns = 12;
 constexpr int kButtonSide = 28;
 constexpr int kLogoSide = 48;
-// The answer of NewProject that cancels.
-constexpr int kAnswerCancel = 2;
 // The page after or before another.
 constexpr int nextPage(int page) { return (page + 1) % kPaletteCount; }
 constexpr int previousPage(int page) { return (page + kPaletteCount - 1) % kPaletteCount; }
@@ -125,12 +125,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
     processTimer_->setInterval(kPollMilliseconds);
     connect(processTimer_, &QTimer::timeout, this, &TPallet_f::pollProgram);
 
-    try {
-        platform::IniFile settings(QDir(environmentFolder_).filePath(QStringLiteral("rerez.ini")).toStdString());
-        recent_.Load(settings);
-    } catch (const std::exception&) {
-        // An unreadable settings file leaves the list empty.
-    }
+    recent_.Load(project::SettingsFile(environmentFolder_.toStdString()));
     rebuildRecentMenu();
 
     SetPage(kPaletteStandard);
@@ -489,14 +484,7 @@ void TPallet_f::AddToRecent(const std::string& path) {
 }
 
 void TPallet_f::WriteRecentList() {
-    try {
-        platform::IniFile settings(QDir(environmentFolder_).filePath(QStringLiteral("rerez.ini")).toStdString());
-        recent_.Save(settings);
-        if (settings.modified())
-            settings.UpdateFile();
-    } catch (const std::exception&) {
-        // A settings file that cannot be written keeps its old list.
-    }
+    recent_.Save(project::SettingsFile(environmentFolder_.toStdString()));
 }
 
 void TPallet_f::addWindowMenuItem(const QString& name) {
@@ -546,7 +534,7 @@ void TPallet_f::ResetToNoProject() {
 // ---- Commands
 
 void TPallet_f::NewProject() {
-    if (backend_.newProject() == kAnswerCancel)
+    if (backend_.newProject() == project::kAnswerCancelled)
         return;
     Terminate();
     if (backend_.clearIconFile)

@@ -3,7 +3,6 @@
 #include "objects/creation.h"
 #include "project/io_object.h"
 #include "objects/object_kind.h"
-#include "platform/ini/ini_file.h"
 #include "script/errors.h"
 #include "shell/companion_library.h"
 #include "shell/environment.h"
@@ -317,11 +316,10 @@ TEST(Shell, RecentProjectsKeepSevenNewestFirstAndListedOnesKeepTheirPlace) {
     EXPECT_EQ(recent.Caption(0), "&0 /p/7.qvp");
 
     test::TempDir dir;
-    platform::IniFile ini(dir.file("rerez.ini"));
-    recent.Save(ini);
-    ini.UpdateFile();
+    const project::SettingsFile settings(dir.path());
+    EXPECT_TRUE(recent.Save(settings));
     shell::RecentProjects loaded;
-    loaded.Load(platform::IniFile(dir.file("rerez.ini")));
+    loaded.Load(settings);
     EXPECT_EQ(loaded.paths(), recent.paths());
     EXPECT_NE(test::readFileBytes(dir.file("rerez.ini")).find("Reopen6=/p/1.qvp\r\n"), std::string::npos);
 }
