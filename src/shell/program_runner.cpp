@@ -1,8 +1,8 @@
 #include "shell/program_runner.h"
 
-#include "build/executable_builder.h"
-#include "build/make_executable.h"
 #include "designer/qt_text.h"
+#include "executable/executable_builder.h"
+#include "executable/make_executable.h"
 #include "project/io_object.h"
 #include "shell/err_form.h"
 #include "shell/mkexe_info.h"
@@ -39,8 +39,8 @@ bool ProgramRunner::running() { return program_.started() && !program_.PollExitC
 bool ProgramRunner::MakeExecutable() {
     if (!project_)
         return false;
-    build::MakeExecutableHooks hooks;
-    hooks.lastProgramExitCode = [this] { return running() ? build::kStillRunning : 0; };
+    executable::MakeExecutableHooks hooks;
+    hooks.lastProgramExitCode = [this] { return running() ? executable::kStillRunning : 0; };
     hooks.terminateLastProgram = [this](int) { Terminate(); };
     std::unique_ptr<TMkExeTm_F> information;
     hooks.informationWindow = [this, &information](bool shown, const std::string& name) {
@@ -55,7 +55,7 @@ bool ProgramRunner::MakeExecutable() {
         if (surface_)
             surface_->activateWindow();
     };
-    return build::MakeExecutable(*project_, hooks);
+    return executable::MakeExecutable(*project_, hooks);
 }
 
 void ProgramRunner::Run() {
@@ -71,7 +71,7 @@ void ProgramRunner::Run() {
         if (errorWindow_->ShowsOnlySuccess())
             errorWindow_->hide();
         try {
-            program_ = platform::ChildProcess::Start(build::BuiltProgramPath(*project_), {}, project_->ExePath);
+            program_ = platform::ChildProcess::Start(executable::BuiltProgramPath(*project_), {}, project_->ExePath);
         } catch (const std::system_error&) {
             // Not started: the first look finds no running program and brings the environment back.
             program_ = platform::ChildProcess();

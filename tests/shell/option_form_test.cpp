@@ -1,5 +1,5 @@
 #include "attached_pallet.h"
-#include "build/icon.h"
+#include "executable/icon.h"
 #include "objects/creation.h"
 #include "platform/ini/ini_file.h"
 #include "project/project_session.h"
@@ -63,7 +63,7 @@ protected:
 
     std::string DefaultIconFile() {
         const std::string path = dir.file("program.ICO");
-        test::writeFileBytes(path, build::DefaultProgramIcon().SaveToIconFileForm());
+        test::writeFileBytes(path, executable::DefaultProgramIcon().SaveToIconFileForm());
         return path;
     }
 
