@@ -65,7 +65,6 @@ private:
     void createWindows();
     void handleCommandLine(const QStringList& arguments);
     void wireSurface();
-    void wireBackend();
 
     QString environmentFolder_;
     project::EnvironmentBus bus_;
