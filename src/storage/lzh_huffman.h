@@ -145,12 +145,23 @@ private:
         }
     }
 
-    // son_[x] changed: refresh the steps that pass x as a child or as a grandchild.
+    // son_[x] changed: the two steps that leave from x (in the pair of x and its sibling) and
+    // the one that arrives at x from its grandparent's pair.
     void RefreshStepsAround(int x) {
+        if constexpr (kUse == TreeUse::Encoding)
+            return;
+        const int d = son_[x];
         const int parent = prnt_[x];
-        RefreshSteps(son_[parent]);
-        if (parent != kRoot)
-            RefreshSteps(son_[prnt_[parent]]);
+        const int pair = son_[parent];
+        const bool leaf = d >= kTableSize;
+        const auto reached = static_cast<std::uint16_t>(d | kAfterOneBit);
+        std::uint16_t* from = &steps_[4 * pair + 2 * (x - pair)];
+        from[0] = leaf ? reached : static_cast<std::uint16_t>(son_[d]);
+        from[1] = leaf ? reached : static_cast<std::uint16_t>(son_[d + 1]);
+        if (parent != kRoot) {
+            const int upper = son_[prnt_[parent]];
+            steps_[4 * upper + 2 * (parent - upper) + (x - pair)] = static_cast<std::uint16_t>(d);
+        }
     }
 
     void RefreshAllSteps();
