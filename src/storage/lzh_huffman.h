@@ -66,7 +66,8 @@ public:
         do {
             if (Increment(c))
                 c = MoveUp(c);
-        } while ((c = prnt_[c]) != 0);
+        } while ((c = prnt_[c]) != kRoot);
+        ++freq_[kRoot]; // the root never moves
     }
 
 private:
@@ -100,12 +101,13 @@ private:
 
     static constexpr int kAfterOneBitShift = 15;
     static constexpr unsigned kAfterOneBit = 1u << kAfterOneBitShift; // a step that reaches a leaf after one bit
-    static constexpr int kWindow = 8;                 // nodes counted at once by FirstAtLeast
+    static constexpr int kWindow = 24;                // nodes counted at once by FirstAtLeast
 
     // The first node from `from` on whose frequency is at least k. Frequencies never fall
     // along the table and guards of 0xFFFF follow the root, so one always exists. It is
-    // mostly a few places on: count those below k in a window without branching, and gallop
-    // beyond it.
+    // nearly always within a couple of dozen places (in mixed data one time in a hundred
+    // further): count those below k in a window without branching (the compiler does it in
+    // vector registers), and gallop beyond it.
     int FirstAtLeast(int from, unsigned k) const {
         int below = 0;
         for (int i = 0; i < kWindow; ++i)
