@@ -62,17 +62,17 @@ public:
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
-        int c = prnt_[symbol + kTableSize];
+        std::uint32_t c = prnt_[symbol + kTableSize]; // unsigned: it indexes without widening
         do {
             if (Increment(c))
-                c = MoveUp(c);
+                c = static_cast<std::uint32_t>(MoveUp(static_cast<int>(c)));
         } while ((c = prnt_[c]) != kRoot);
         ++freq_[kRoot]; // the root never moves
     }
 
 private:
     // Adds one to the node's frequency; true when it now exceeds its successor's.
-    bool Increment(int c) {
+    bool Increment(std::uint32_t c) {
         const unsigned k = ++freq_[c];
         return k > freq_[c + 1];
     }
@@ -171,7 +171,7 @@ private:
 
     std::array<std::uint32_t, kTableSize + kWindow> freq_{};    // guards after the root
     std::array<std::int32_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes: read, never used, by RefreshSteps
-    std::array<std::int32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
+    std::array<std::uint32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
     // At 4c + two bits b0 b1, for a node whose children are c and c + 1: where two branches
     // lead, as the son of node son_[c + b0] + b1, or the leaf reached (with kAfterOneBit
     // when it is reached after one bit). Only the decoder keeps it.
