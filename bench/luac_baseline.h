@@ -28,7 +28,7 @@ inline constexpr const char* kLuac = "luac5.4";
 // One block of Lua mirroring one block of the command text: declarations, assignments, a
 // loop on a condition with arithmetic and an indexed table, a branch that leaves the loop,
 // a loop tested at its end, member assignments and a call inside a condition. Each block is
-// its own scope (Lua allows 200 locals in one function); Korean stands in strings and
+// its own scope (Lua allows 200 locals in scope at once); Korean stands in strings and
 // comments as CP949 bytes, as it does in the command text.
 inline std::string LuaBlock(int n) {
     const std::string i = std::to_string(n);
@@ -54,12 +54,19 @@ inline std::string LuaBlock(int n) {
            "end\r\n";
 }
 
+// Lua keeps a record of every local a function declares and allows 32767 of them: the
+// blocks are grouped in functions of this many.
+inline constexpr int kBlocksPerFunction = 1000;
+
 // Whole blocks up to at least `bytes` bytes of CP949.
 inline std::string LuaText(std::size_t bytes) {
     std::string text;
-    for (int n = 0; text.size() < bytes; ++n)
+    for (int n = 0; text.size() < bytes; ++n) {
+        if (n % kBlocksPerFunction == 0)
+            text += (n == 0 ? "" : "end\r\n") + std::string("function part") + std::to_string(n / kBlocksPerFunction) + "()\r\n";
         text += codepage::utf8ToCp949(LuaBlock(n));
-    return text;
+    }
+    return text + "end\r\n";
 }
 
 // A file in the temporary folder, removed with the object.
