@@ -1,16 +1,10 @@
 // Putting the program icon into an arbitrary file image, and walking its resource model, must
 // end in success or an EExeError, never in a crash or a hang.
-<<<<<<< HEAD
+#include "fuzz_support.h"
+
 #include "executable/exe_error.h"
 #include "executable/exe_image.h"
 #include "executable/icon.h"
-=======
-#include "fuzz_support.h"
-
-#include "build/exe_error.h"
-#include "build/exe_image.h"
-#include "build/icon.h"
->>>>>>> h/fuzz
 
 #include <cstddef>
 #include <cstdint>

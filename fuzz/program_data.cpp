@@ -9,8 +9,8 @@
 // does; the other bits are the container's seed.
 #include "fuzz_support.h"
 
-#include "build/executable_layout.h"
-#include "build/window_payload.h"
+#include "executable/format/layout.h"
+#include "executable/format/payload_reader.h"
 #include "platform/codepage.h"
 #include "platform/stream/component_stream.h"
 #include "storage/file_qv.h"
@@ -29,14 +29,14 @@ constexpr std::size_t kMaxWindows = 16;
 
 // What the runtime reads of a program file; throws what the readers throw.
 void ReadAsTheRuntimeDoes(std::string_view image, const storage::TFileQV& container) {
-    const build::ExecutableContents contents = build::ReadExecutableContents(image, container);
-    (void)build::WindowsLoadedBy(contents.initText);
-    const std::string_view data = image.substr(0, image.size() - build::kTrailerSize);
-    for (const build::WindowBlock& window : contents.windows) {
-        const std::string payload = build::ReadBlock(data, window.offset, container);
+    const executable::format::ExecutableContents contents = executable::format::ReadExecutableContents(image, container);
+    (void)executable::format::WindowsLoadedBy(contents.initText);
+    const std::string_view data = image.substr(0, image.size() - executable::format::kTrailerSize);
+    for (const executable::format::WindowBlock& window : contents.windows) {
+        const std::string payload = executable::format::ReadBlock(data, window.offset, container);
         fuzz::Expect(payload.size() <= image.size(), "a block is never larger than the file");
         try {
-            (void)build::ReadLeadingWindow(payload);
+            (void)executable::format::ReadLeadingWindow(payload);
         } catch (const stream::StreamError&) {
         }
     }
@@ -56,33 +56,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode & 1) {
         try {
             ReadAsTheRuntimeDoes(rest, container);
-        } catch (const build::LayoutError&) {
+        } catch (const executable::format::LayoutError&) {
         }
         return 0;
     }
 
     const std::vector<std::string_view> parts = fuzz::SplitParts(rest, 2 + kMaxWindows);
-    build::ExecutableImage image(std::string(parts[0]), container);
+    executable::format::ExecutableImage image(std::string(parts[0]), container);
     const std::string_view initText = parts.size() > 1 ? parts[1] : std::string_view();
     image.AppendBlock(initText);
-    std::vector<build::WindowBlock> windows;
+    std::vector<executable::format::WindowBlock> windows;
     for (std::size_t i = 2; i < parts.size(); ++i) {
         const std::string name = codepage::utf8ToCp949("창") + std::to_string(i - 2);
         windows.push_back({name, image.AppendBlock(parts[i]), i % 2 == 0});
     }
     image.Finish(windows);
 
-    const build::ExecutableContents contents = build::ReadExecutableContents(image.Bytes(), container);
+    const executable::format::ExecutableContents contents = executable::format::ReadExecutableContents(image.Bytes(), container);
     fuzz::Expect(contents.templateSize == parts[0].size(), "the runtime's size reads back");
     fuzz::Expect(contents.initText == initText, "the init text reads back");
     fuzz::Expect(contents.windows.size() == windows.size(), "every window reads back");
     const std::string_view bytes = image.Bytes();
     for (std::size_t i = 0; i < windows.size(); ++i) {
-        const build::WindowBlock& window = contents.windows[i];
+        const executable::format::WindowBlock& window = contents.windows[i];
         fuzz::Expect(window.name == windows[i].name && window.offset == windows[i].offset &&
                          window.visible == windows[i].visible,
                      "a window's line reads back");
-        fuzz::Expect(build::ReadBlock(bytes.substr(0, bytes.size() - build::kTrailerSize), window.offset, container) ==
+        fuzz::Expect(executable::format::ReadBlock(bytes.substr(0, bytes.size() - executable::format::kTrailerSize), window.offset, container) ==
                          parts[i + 2],
                      "a window's block reads back");
     }

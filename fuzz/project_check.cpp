@@ -11,7 +11,7 @@
 // wrapped in the window container); the other bits are the containers' seed.
 #include "fuzz_support.h"
 
-#include "build/project_check.h"
+#include "executable/project_check.h"
 #include "project/project_file_format.h"
 #include "project/project_session.h"
 #include "storage/file_qv.h"
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::map<std::string, bool> loaded;
     for (const auto& [name, record] : model.WindowList())
         loaded[name] = record->loaded();
-    (void)build::CheckProject(model);
+    (void)executable::CheckProject(model);
     session.bus.Pump();
     fuzz::Expect(!model.Checking, "the check flag is down");
     fuzz::Expect(!session.script.errors.empty(), "the check leaves a line in the error list");

@@ -5,8 +5,8 @@
 // fuzz/make-corpus.sh runs it and adds the seeds that come from elsewhere.
 #include "../fuzz_support.h"
 
-#include "build/executable_layout.h"
-#include "build/icon.h"
+#include "executable/format/layout.h"
+#include "executable/icon.h"
 #include "objects/creation.h"
 #include "objects/event_text.h"
 #include "objects/object_kind.h"
@@ -128,7 +128,7 @@ std::string SettingsText() {
 
 // A two-image icon file: a 16 x 16, 16-colour image, then the default icon.
 std::string TwoImageIconFile() {
-    const build::Icon large = build::DefaultProgramIcon();
+    const executable::Icon large = executable::DefaultProgramIcon();
     std::string small(40, '\0');
     small[0] = 40;  // header size
     small[4] = 16;  // width
@@ -142,9 +142,9 @@ std::string TwoImageIconFile() {
     };
     std::string file;
     word(file, 0, 2);
-    word(file, build::kIconFileTypeIcon, 2);
+    word(file, executable::kIconFileTypeIcon, 2);
     word(file, 2, 2);
-    const std::size_t imagesAt = build::kIconFileHeaderSize + 2 * build::kIconFileEntrySize;
+    const std::size_t imagesAt = executable::kIconFileHeaderSize + 2 * executable::kIconFileEntrySize;
     file += std::string{16, 16, 16, 0};
     word(file, 1, 2);
     word(file, 4, 2);
@@ -161,10 +161,10 @@ std::string TwoImageIconFile() {
 // A built program's data behind a small stand-in for the runtime.
 std::string BuiltImage(const Sample& sample) {
     const storage::TFileQV container = Container(storage::kProjectSignature);
-    build::ExecutableImage image("\x7F" "ELF stand-in for the runtime", container);
+    executable::format::ExecutableImage image("\x7F" "ELF stand-in for the runtime", container);
     const std::vector<std::string> loaded{cp("창0")};
-    image.AppendBlock(build::ComposeInitText(sample.initCommands, loaded));
-    std::vector<build::WindowBlock> windows;
+    image.AppendBlock(executable::format::ComposeInitText(sample.initCommands, loaded));
+    std::vector<executable::format::WindowBlock> windows;
     windows.push_back({cp("창0"), image.AppendBlock(sample.window0), true});
     windows.push_back({cp("창1"), image.AppendBlock(sample.window1), false});
     image.Finish(windows);
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     corpus.Add("function_file", "function", m + sample.function);
     corpus.Add("ini_file", "rerez.ini", SettingsText());
     corpus.Add("ini_file", "p.cfg", ConfigText());
-    corpus.Add("icon_file", "default.ico", build::DefaultProgramIcon().SaveToIconFileForm());
+    corpus.Add("icon_file", "default.ico", executable::DefaultProgramIcon().SaveToIconFileForm());
     corpus.Add("icon_file", "two-images.ico", TwoImageIconFile());
 
     // The whole-project check: init commands, two windows, the configuration.
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
 
     // A built program reading its own data: assembled by the target, or a whole image.
     corpus.Add("program_data", "assembled",
-               m + "runtime" + Sep() + build::ComposeInitText(sample.initCommands, {cp("창0")}) + Sep() + windows);
+               m + "runtime" + Sep() + executable::format::ComposeInitText(sample.initCommands, {cp("창0")}) + Sep() + windows);
     corpus.Add("program_data", "image", raw + BuiltImage(sample));
 
     std::printf("seeds written into %s\n", argv[1]);
