@@ -13,8 +13,6 @@
 namespace hanu::project {
 namespace {
 
-constexpr std::string_view kExecuteFolder = "Execute";
-
 std::string SlotProperty(const char* format, int slot) {
     std::string name = format;
     name.replace(name.find('#'), 1, std::to_string(slot));
@@ -25,7 +23,7 @@ std::string SlotProperty(const char* format, int slot) {
 void CheckLibrary(TInOutObject& project, const objects::Component& function, const std::string& functionName,
                   std::vector<script::Diagnostic>& notes) {
     const std::string libraryName = function.GetText("DLLName");
-    const std::string folder = project.PrjPath + "/" + std::string(kExecuteFolder);
+    const std::string folder = project.Paths().ExecuteFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string onDisk = codepage::cp949ToUtf8Lossy(libraryName);
