@@ -4,6 +4,7 @@
 
 #include "script/byte_classes.h"
 #include "script/events.h"
+#include "script/lexeme.h"
 #include "script/names.h"
 #include "script/normaliser.h"
 #include "script/script_system.h"
@@ -196,75 +197,35 @@ TToken TAnalysisCls::NextToken() {
 }
 
 void TAnalysisCls::scanString(TToken& token) {
-    // A literal ends at the next '"' that is not doubled; "" inside stands for one '"'.
     std::string value;
-    std::size_t i = pos_ + 1;
-    const std::size_t size = working_.size();
-    while (true) {
-        const void* quote = std::memchr(working_.data() + i, '"', size - i);
-        if (quote == nullptr) {
-            pos_ = size;
-            token.kind = tkError;
-            ReportError(errQuoteExpected);
-            return;
-        }
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(quote) - working_.data());
-        value.append(working_, i, at - i);
-        if (at + 1 < size && working_[at + 1] == '"') {
-            value += '"';
-            i = at + 2;
-            continue;
-        }
-        pos_ = at + 1;
-        break;
+    std::size_t end = 0;
+    if (!ScanStringLiteral(working_, pos_, value, end)) {
+        pos_ = end;
+        token.kind = tkError;
+        ReportError(errQuoteExpected);
+        return;
     }
+    pos_ = end;
     token.kind = tkString;
     token.value = Value(std::move(value));
 }
 
 void TAnalysisCls::scanWord(TToken& token) {
-    const std::size_t size = working_.size();
     const std::size_t start = pos_;
-    bool numeric = true;
-    bool pointSeen = false;
-    std::size_t i = pos_;
-    int error = 0;
-    while (true) {
-        const auto byte = static_cast<unsigned char>(working_[i]);
-        if (byte == '.') {
-            if (!numeric)
-                break; // the word ends before the point
-            if (pointSeen) {
-                error = errBadPoint;
-                break;
-            }
-            pointSeen = true;
-        } else {
-            if (!bytes::isDigit(byte))
-                numeric = false;
-            if (!numeric && !bytes::isNamePart(byte)) {
-                error = errBadName;
-                break;
-            }
-        }
-        ++i;
-        if (i >= size || bytes::isWordEnd(static_cast<unsigned char>(working_[i])))
-            break;
-    }
-    if (error != 0) {
+    const WordLexeme lexeme = ScanWordLexeme(working_, pos_);
+    pos_ = lexeme.end;
+    if (lexeme.error != 0 && lexeme.error != errNameStart) {
         token.kind = tkError;
-        pos_ = i;
-        ReportError(error);
+        ReportError(lexeme.error);
         return;
     }
-    pos_ = i;
-    std::string_view word(working_.data() + start, i - start);
-    if (numeric) {
+    std::string_view word(working_.data() + start, lexeme.end - start);
+    if (lexeme.numeric) {
         token.kind = tkNumber;
         token.value = Value(std::string(word));
         return;
     }
-    if (!bytes::isNameStart(static_cast<unsigned char>(word.front()))) {
+    if (lexeme.error == errNameStart) {
         token.kind = tkError;
         ReportError(errNameStart);
         return;

@@ -1,0 +1,77 @@
+// Global built-ins: one handler per catalogue key, kept as a table of data. The table is
+// made from the catalogue's global entries (name, kind, argument and result types); a key
+// whose handler is not written yet has none and raises error 38 when called.
+#pragma once
+
+#include "runtime/core/value/value.h"
+#include "script/token.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace hanu::runtime {
+
+class IObjectHost;
+
+// What built-ins may ask of the running program.
+class BuiltinServices {
+public:
+    virtual std::uint32_t& randomSeed() = 0;
+    // Ends the program: unwinds every invocation.
+    [[noreturn]] virtual void quit() = 0;
+    // Local date and time as a day number.
+    virtual double now() = 0;
+
+protected:
+    ~BuiltinServices() = default;
+};
+
+struct BuiltinCall {
+    BuiltinServices& services;
+    std::span<const Value> args;
+    const Value* assigned = nullptr; // a property write: the value to store
+};
+
+using BuiltinHandler = Value (*)(BuiltinCall& call);
+
+struct BuiltinEntry {
+    std::string key; // upper-cased CP949 name
+    script::TTokenKind kind = script::tkFunction;
+    TTypeCode resultType = script::kTypeNone; // functions: the result; properties: the type
+    std::vector<TTypeCode> argTypes;
+    BuiltinHandler handler = nullptr;
+};
+
+struct BuiltinRow {
+    std::string_view name; // UTF-8, as the catalogue spells it
+    BuiltinHandler handler;
+};
+
+// The handler rows of each family (lib/builtins_*.cpp).
+std::span<const BuiltinRow> MathBuiltins();
+std::span<const BuiltinRow> TextBuiltins();
+std::span<const BuiltinRow> DateBuiltins();
+std::span<const BuiltinRow> BitBuiltins();
+std::span<const BuiltinRow> ProgramBuiltins();
+
+class BuiltinTable {
+public:
+    // Every global entry of the language's catalogue, with the handlers of the families.
+    BuiltinTable();
+    const BuiltinEntry* find(const std::string& upperKey) const;
+    // Keys (CP949) of the global entries that have no handler, in catalogue order.
+    std::vector<std::string> missing() const;
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    std::unordered_map<std::string, BuiltinEntry> entries_;
+    std::vector<std::string> order_;
+};
+
+// The shared table of the process (made on first use; read-only afterwards).
+const BuiltinTable& Builtins();
+
+} // namespace hanu::runtime
