@@ -323,7 +323,9 @@ void Machine::Evaluator::store(const Expr& destination, Value value) {
 // --- Machine ------------------------------------------------------------------------------
 
 Machine::Machine(script::ScriptSystem& system, IObjectHost& host)
-    : system_(system), host_(host), budget_(std::make_shared<ElementBudget>()) {}
+    : system_(system), host_(host), budget_(std::make_shared<ElementBudget>()) {
+    system_.RefreshWindowNames();
+}
 
 Machine::~Machine() = default;
 
