@@ -1,6 +1,7 @@
 // Text built-ins (entries 68-80 and 127-132). Texts are CP949 bytes: every position and
 // length counts bytes, 1-based where the language counts.
 #include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/number_format.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 
@@ -82,6 +83,7 @@ Value integerToHex(BuiltinCall& c) {
         s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
     return Value::text(std::move(s));
 }
+Value formatNumber(BuiltinCall& c) { return Value::text(FormatWithPattern(text(c, 0), num(c, 1))); }
 Value textToNumberOr(BuiltinCall& c) {
     const auto x = ParseNumberText(text(c, 0));
     return x ? Value::number(*x) : c.args[1];
@@ -133,7 +135,7 @@ constexpr BuiltinRow kText[] = {
     {"대문자로", toUpper},       {"소문자로", toLower},         {"문자비교", compareText},
     {"문자대충비교", compareTextLoosely}, {"공백제거", trimBoth}, {"좌공백제거", trimLeft},
     {"우공백제거", trimRight},   {"수문", numberToText},        {"문수", textToNumber},
-    {"수를문", roundedToText},   {"정수를16문", integerToHex},  {"문을수", textToNumberOr},
+    {"수를문", roundedToText},   {"수를교정문", formatNumber},   {"정수를16문", integerToHex},  {"문을수", textToNumberOr},
     {"문자찾아", findText},      {"문자복사", copyText},        {"문자붙여", joinText},
     {"문자삭제", deleteText},    {"문자삽입", insertText},      {"문자길이", textLength},
 };
