@@ -72,7 +72,7 @@ void TestHost::setProperty(ObjectHandle object, const std::string& key, std::spa
 }
 
 Value TestHost::callMember(ObjectHandle, const std::string& key, std::span<const Value> args) {
-    std::string call = key + "(";
+    std::string call = utf8(key) + "(";
     for (std::size_t i = 0; i < args.size(); ++i)
         call += (i ? ", " : "") + Shown(args[i]);
     calls.push_back(call + ")");

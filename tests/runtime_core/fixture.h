@@ -29,7 +29,7 @@ class TestHost : public IObjectHost {
 public:
     ObjectHandle add(const std::string& name, const std::string& cls, TTypeCode type, ObjectHandle window);
     TestObject& at(ObjectHandle handle) { return objects_.at(handle); }
-    std::vector<std::string> calls; // "KEY(arg, …)" of every member call, CP949
+    std::vector<std::string> calls; // "KEY(arg, …)" of every member call, UTF-8
 
     ObjectHandle designObject(ObjectHandle window, std::string_view upperName) override;
     ObjectHandle loadedWindow(std::string_view upperName) override;

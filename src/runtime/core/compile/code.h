@@ -58,6 +58,8 @@ struct Expr {
     std::string name; // member key, object name or composed prefix (upper-cased)
     const BuiltinEntry* builtin = nullptr;
     std::vector<std::unique_ptr<Expr>> args;
+    // A member named with '#' ("아이콘#i"): the suffix's canonical text ends the key at run time.
+    std::unique_ptr<Expr> suffix;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 

@@ -782,21 +782,8 @@ private:
     }
 
     ExprPtr dynamicObject(const Token& word) {
-        std::size_t pos = word.end + 1;
-        ExprPtr suffix;
         std::string known; // the suffix when it is known now
-        if (std::isdigit(static_cast<unsigned char>(lex_.byteAt(pos)))) {
-            while (std::isdigit(static_cast<unsigned char>(lex_.byteAt(pos))))
-                known += lex_.byteAt(pos++);
-            lex_.seek(pos);
-            suffix = constant(Value::text(known), script::kTypeText);
-        } else {
-            lex_.seek(pos);
-            suffix = parsePrimary();
-            if (suffix->op == ExprOp::Constant)
-                known = suffix->constant.kind() == Value::Kind::Text ? suffix->constant.asText()
-                                                                     : FormatNumber(suffix->constant.asNumber());
-        }
+        ExprPtr suffix = composedSuffix(word.end, known);
         // The class: of the object the name composes now, else of the first designed object
         // the prefix composes with a small number; else known only at run time.
         std::string cls;
@@ -816,13 +803,45 @@ private:
         return chain(std::move(e), cls);
     }
 
-    std::string memberWord() {
+    // A member's name; a '#' after it composes the rest at run time into `suffix`, and
+    // `known` is the suffix when it is known now.
+    std::string memberWord(ExprPtr& suffix, std::string& known) {
         const Token member = lex_.next();
         if (member.kind != TokKind::Word)
             fail(script::errUnknownMember);
         if (lex_.byteAt(member.end) == '#')
-            fail(script::errUnknownMember); // composed member names are not compiled
+            suffix = composedSuffix(member.end, known);
         return member.text;
+    }
+
+    // After a '#' at `hash`: digits as they stand, or one operand whose value is appended.
+    ExprPtr composedSuffix(std::size_t hash, std::string& known) {
+        std::size_t pos = hash + 1;
+        known.clear();
+        if (std::isdigit(static_cast<unsigned char>(lex_.byteAt(pos)))) {
+            while (std::isdigit(static_cast<unsigned char>(lex_.byteAt(pos))))
+                known += lex_.byteAt(pos++);
+            lex_.seek(pos);
+            return constant(Value::text(known), script::kTypeText);
+        }
+        lex_.seek(pos);
+        ExprPtr suffix = parsePrimary();
+        if (suffix->op == ExprOp::Constant)
+            known = suffix->constant.kind() == Value::Kind::Text ? suffix->constant.asText()
+                                                                 : FormatNumber(suffix->constant.asNumber());
+        return suffix;
+    }
+
+    // The type of a composed member: of the name it composes now, else of the first member
+    // the prefix composes with a small number.
+    const MemberType* composedMemberType(const std::string& cls, const std::string& member, const std::string& known) {
+        const std::string prefix = platform::upperName(cls) + "." + platform::upperName(member);
+        if (!known.empty())
+            return FindMemberType(prefix + platform::upperName(known));
+        for (int n = 0; n < kGuessedSuffixes; ++n)
+            if (const MemberType* type = FindMemberType(prefix + std::to_string(n)))
+                return type;
+        return nullptr;
     }
 
     // A member chain from `start`, whose members are registered under `cls` (empty: the
@@ -833,9 +852,29 @@ private:
         std::string addressedWindow = windowName.empty() ? scope_.windowName : windowName;
         while (lex_.peek().is('.')) {
             lex_.next();
-            std::string member = memberWord();
+            ExprPtr suffix;
+            std::string known;
+            std::string member = memberWord(suffix, known);
             std::string memberKey = platform::upperName(member);
             std::string key = platform::upperName(cls) + "." + memberKey;
+            if (suffix) {
+                const MemberType* type = composedMemberType(cls, member, known);
+                ExprPtr e = makeExpr(type != nullptr && type->kind == script::tkProperty ? ExprOp::GetProperty
+                                                                                        : ExprOp::CallMember,
+                                     type == nullptr || type->kind == script::tkProcedure ? script::kTypeNone
+                                                                                          : type->type);
+                e->name = cls.empty() ? "." + memberKey : key;
+                e->suffix = std::move(suffix);
+                e->args.push_back(std::move(start));
+                for (ExprPtr& arg : arguments())
+                    e->args.push_back(std::move(arg));
+                start = std::move(e);
+                first = false;
+                if (!script::isChainObjectType(start->type))
+                    return start;
+                cls = script::propertyClassName(start->type);
+                continue;
+            }
             const MemberType* type = cls.empty() ? FindMemberTypeByName(memberKey) : FindMemberType(key);
             if (type == nullptr && lex_.peek().is('.')) {
                 const std::size_t before = lex_.position();

@@ -7,6 +7,7 @@
 
 #include "runtime/core/value/value.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +25,8 @@ public:
     bool take(std::int64_t count);
     void give(std::int64_t count) { used_ -= count; }
     std::int64_t used() const { return used_; }
+    // A smaller budget for runs that must stay small (fuzzing); never below what is used.
+    void setLimit(std::int64_t limit) { limit_ = std::max(limit, used_); }
 
 private:
     std::int64_t limit_;

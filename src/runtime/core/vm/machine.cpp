@@ -132,9 +132,14 @@ ObjectHandle Machine::Evaluator::object(const Expr& e) {
 }
 
 std::string Machine::Evaluator::memberKey(const Expr& e, ObjectHandle handle) {
-    if (!e.name.empty() && e.name.front() == '.')
-        return platform::upperName(m_.host_.classOf(handle)) + e.name;
-    return e.name;
+    std::string key = !e.name.empty() && e.name.front() == '.' ? platform::upperName(m_.host_.classOf(handle)) + e.name
+                                                               : e.name;
+    if (e.suffix) {
+        const Value suffix = eval(*e.suffix);
+        key += platform::upperName(suffix.kind() == Value::Kind::Text ? suffix.asText()
+                                                                       : FormatNumber(suffix.asNumber()));
+    }
+    return key;
 }
 
 bool Machine::Evaluator::truth(const Expr& e) {
