@@ -158,9 +158,14 @@ double arrayHeapGrowthMegabytes() {
     machine.onError = [&fault](const runtime::RunReport& report) { fault = report.joined(); };
     const std::string text = codepage::utf8ToCp949("실수: i, a[1000000];\r\n되풀이 (i <= 1000000)\r\n{\r\n"
                                                    "  a[i] := i;\r\n  i := i + 1;\r\n}");
-    const auto before = mallinfo2().uordblks;
+    // Blocks in use: the small ones and those the allocator mapped on their own.
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const auto before = inUse();
     machine.runInitCommands(text);
-    const auto after = mallinfo2().uordblks;
+    const auto after = inUse();
     if (!fault.empty())
         throw std::runtime_error(codepage::cp949ToUtf8(fault));
     return static_cast<double>(after - before) / 1e6;

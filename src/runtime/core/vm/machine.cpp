@@ -76,7 +76,10 @@ public:
     Evaluator(Machine& machine, Frame& frame) : m_(machine), f_(frame) {}
 
     Value eval(const Expr& e);
+    // The same for expressions of number type, without making values.
+    double number(const Expr& e);
     bool truth(const Expr& e);
+    bool compare(const Expr& e);
     ObjectHandle object(const Expr& e);
     Value& variable(const Expr& e);
     ArrayValue& arrayOf(const Expr& variableExpr);
@@ -109,7 +112,7 @@ std::int64_t Machine::Evaluator::elementIndex(const Expr& e, ArrayValue& array) 
     double indices[script::kMaxDimensions + 1];
     const std::size_t count = std::min(e.args.size() - 1, std::size(indices));
     for (std::size_t i = 0; i < count; ++i)
-        indices[i] = eval(*e.args[i + 1]).asNumber();
+        indices[i] = number(*e.args[i + 1]);
     const std::int64_t flat = array.flatten({indices, count});
     if (flat < 0)
         throw RunError(rtArrayRange);
@@ -143,6 +146,22 @@ std::string Machine::Evaluator::memberKey(const Expr& e, ObjectHandle handle) {
 }
 
 bool Machine::Evaluator::truth(const Expr& e) {
+    switch (e.op) {
+    case ExprOp::Compare:
+        return compare(e);
+    case ExprOp::And:
+        return truth(*e.args[0]) && truth(*e.args[1]);
+    case ExprOp::Or:
+        return truth(*e.args[0]) || truth(*e.args[1]);
+    case ExprOp::Not:
+        return !truth(*e.args[0]);
+    case ExprOp::Truth:
+        if (IsNumericKind(e.args[0]->type))
+            return IsNonZero(number(*e.args[0]));
+        return truth(*e.args[0]);
+    default:
+        break;
+    }
     const Value v = eval(e);
     const Value& inner = v.unwrapped();
     switch (inner.kind()) {
@@ -155,6 +174,83 @@ bool Machine::Evaluator::truth(const Expr& e) {
     default:
         throw RunError(rtTruthExpected);
     }
+}
+
+double Machine::Evaluator::number(const Expr& e) {
+    switch (e.op) {
+    case ExprOp::Constant:
+        return e.constant.asNumber();
+    case ExprOp::Local:
+    case ExprOp::Global:
+        return variable(e).asNumber();
+    case ExprOp::Element: {
+        ArrayValue& array = arrayOf(*e.args[0]);
+        const std::int64_t index = elementIndex(e, array);
+        return IsNumericKind(array.elementType()) ? array.numberAt(index) : array.element(index).asNumber();
+    }
+    case ExprOp::Negate:
+        return -number(*e.args[0]);
+    case ExprOp::Add:
+        return checked(number(*e.args[0]) + number(*e.args[1]));
+    case ExprOp::Subtract:
+        return checked(number(*e.args[0]) - number(*e.args[1]));
+    case ExprOp::Multiply:
+        return checked(number(*e.args[0]) * number(*e.args[1]));
+    case ExprOp::Divide:
+    case ExprOp::Remainder: {
+        const double a = number(*e.args[0]);
+        const double b = number(*e.args[1]);
+        if (b == 0.0)
+            throw RunError(rtDivisionByZero);
+        return checked(e.op == ExprOp::Divide ? a / b : std::fmod(a, b));
+    }
+    default:
+        return eval(e).asNumber();
+    }
+}
+
+bool Machine::Evaluator::compare(const Expr& e) {
+    int order = 0;
+    switch (e.mode) {
+    case CompareMode::Number:
+        order = CompareNumbers(number(*e.args[0]), number(*e.args[1]));
+        break;
+    case CompareMode::Text: {
+        const Value a = eval(*e.args[0]);
+        const Value b = eval(*e.args[1]);
+        const int c = a.asText().compare(b.asText());
+        order = c < 0 ? -1 : (c > 0 ? 1 : 0);
+        break;
+    }
+    case CompareMode::Truth: {
+        const bool a = truth(*e.args[0]);
+        order = static_cast<int>(a) - static_cast<int>(truth(*e.args[1]));
+        break;
+    }
+    case CompareMode::Object: {
+        const ObjectHandle a = eval(*e.args[0]).asObject();
+        const ObjectHandle b = eval(*e.args[1]).asObject();
+        if (e.relation != Relation::Equal && e.relation != Relation::NotEqual)
+            throw RunError(rtBadComparison);
+        order = a == b ? 0 : 1;
+        break;
+    }
+    }
+    switch (e.relation) {
+    case Relation::Equal:
+        return order == 0;
+    case Relation::Less:
+        return order < 0;
+    case Relation::Greater:
+        return order > 0;
+    case Relation::LessEqual:
+        return order <= 0;
+    case Relation::GreaterEqual:
+        return order >= 0;
+    case Relation::NotEqual:
+        return order != 0;
+    }
+    return false;
 }
 
 Value Machine::Evaluator::eval(const Expr& e) {
@@ -175,78 +271,23 @@ Value Machine::Evaluator::eval(const Expr& e) {
         return v.isEmpty() ? InitialValue(e.type) : v;
     }
     case ExprOp::Negate:
-        return Value::number(-eval(*e.args[0]).asNumber());
     case ExprOp::Add:
     case ExprOp::Subtract:
     case ExprOp::Multiply:
     case ExprOp::Divide:
-    case ExprOp::Remainder: {
-        const double a = eval(*e.args[0]).asNumber();
-        const double b = eval(*e.args[1]).asNumber();
-        switch (e.op) {
-        case ExprOp::Add:
-            return Value::number(checked(a + b));
-        case ExprOp::Subtract:
-            return Value::number(checked(a - b));
-        case ExprOp::Multiply:
-            return Value::number(checked(a * b));
-        default:
-            if (b == 0.0)
-                throw RunError(rtDivisionByZero);
-            return Value::number(checked(e.op == ExprOp::Divide ? a / b : std::fmod(a, b)));
-        }
-    }
+    case ExprOp::Remainder:
+        return Value::number(number(e));
     case ExprOp::Concat: {
         std::string text = eval(*e.args[0]).asText();
         text += eval(*e.args[1]).asText();
         return Value::text(std::move(text));
     }
-    case ExprOp::Compare: {
-        const Value a = eval(*e.args[0]);
-        const Value b = eval(*e.args[1]);
-        int order = 0;
-        switch (e.mode) {
-        case CompareMode::Number:
-            order = CompareNumbers(a.asNumber(), b.asNumber());
-            break;
-        case CompareMode::Text: {
-            const int c = a.asText().compare(b.asText());
-            order = c < 0 ? -1 : (c > 0 ? 1 : 0);
-            break;
-        }
-        case CompareMode::Truth:
-            order = static_cast<int>(a.asTruth()) - static_cast<int>(b.asTruth());
-            break;
-        case CompareMode::Object:
-            if (e.relation != Relation::Equal && e.relation != Relation::NotEqual)
-                throw RunError(rtBadComparison);
-            order = a.asObject() == b.asObject() ? 0 : 1;
-            break;
-        }
-        switch (e.relation) {
-        case Relation::Equal:
-            return Value::truth(order == 0);
-        case Relation::Less:
-            return Value::truth(order < 0);
-        case Relation::Greater:
-            return Value::truth(order > 0);
-        case Relation::LessEqual:
-            return Value::truth(order <= 0);
-        case Relation::GreaterEqual:
-            return Value::truth(order >= 0);
-        case Relation::NotEqual:
-            return Value::truth(order != 0);
-        }
-        return Value::truth(false);
-    }
+    case ExprOp::Compare:
     case ExprOp::And:
-        return Value::truth(truth(*e.args[0]) && truth(*e.args[1]));
     case ExprOp::Or:
-        return Value::truth(truth(*e.args[0]) || truth(*e.args[1]));
     case ExprOp::Not:
-        return Value::truth(!truth(*e.args[0]));
     case ExprOp::Truth:
-        return Value::truth(truth(*e.args[0]));
+        return Value::truth(truth(e));
     case ExprOp::CallBuiltin:
     case ExprOp::GetBuiltin: {
         if (e.builtin->handler == nullptr)
@@ -477,7 +518,12 @@ void Machine::execute(Frame& frame) {
                     // Target indices first, then the value.
                     ArrayValue& array = ev.arrayOf(*instr.destination->args[0]);
                     const std::int64_t index = ev.elementIndex(*instr.destination, array);
-                    array.setElement(index, ev.convert(instr.destination->type, ev.eval(*instr.expr)));
+                    if (instr.destination->type == script::kTypeNumber)
+                        array.setNumber(index, ev.number(*instr.expr));
+                    else
+                        array.setElement(index, ev.convert(instr.destination->type, ev.eval(*instr.expr)));
+                } else if (instr.destination->type == script::kTypeNumber) {
+                    ev.variable(*instr.destination) = Value::number(ev.number(*instr.expr));
                 } else {
                     ev.store(*instr.destination, ev.eval(*instr.expr));
                 }
