@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -125,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (report.code <= 46 && std::find(std::begin(kRuntimeCodes), std::end(kRuntimeCodes), report.code) ==
                                      std::end(kRuntimeCodes))
             structuralFault = true;
+        if (std::getenv("HANU_FUZZ_SHOW") != nullptr)
+            std::fprintf(stderr, "%s\n", codepage::cp949ToUtf8Lossy(report.joined()).c_str());
     };
     machine.run(run);
     if (structuralFault)

@@ -99,6 +99,8 @@ TEST(Builtins, TextFunctions) {
         {"s := 문자복사(\"abcdef\", 5, 10);", "s", "ef"},
         {"s := 문자복사(\"abcdef\", 7, 1);", "s", ""},
         {"s := 문자복사(\"abcdef\", 2, 0);", "s", ""},
+        // a trailing argument left out takes its type's initial value
+        {"s := 문자복사(\"abcdef\", 2);", "s", ""},
         {"s := 문자삭제(\"abcdef\", 2, 3);", "s", "aef"},
         {"s := 문자삽입(\"abc\", \"XY\", 2);", "s", "aXYbc"},
         {"s := 문자삽입(\"abc\", \"XY\", 99);", "s", "abcXY"},

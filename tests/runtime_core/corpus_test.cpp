@@ -101,5 +101,32 @@ TEST(CheckerCorpus, PassingTextsCompile) {
     }
 }
 
+// Texts the checker lets through although they end early or carry stray words after a
+// condition (found by fuzzing): they compile without a fault and run without a crash.
+TEST(CheckerCorpus, LenientTextsCompile) {
+    const std::string badByte = cp949("만일 (참 ") + "\xb4\x82" + cp949(" 참) 나가;");
+    const std::string texts[] = {
+        cp949("실수: i, a[10"),
+        cp949("만일 (참)"),
+        cp949("Sin("),
+        cp949("날짜합쳐( +"),
+        cp949("만일 (참 1) 나가;"),
+        cp949("만일 (참 +또는o 참) 나가;"),
+        cp949("되풀이 ( 1;= 5) 다 :"),
+        badByte,
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(hanu::test::utf8(text));
+        script::test::CheckerFixture checker;
+        checker.system.errors.ClearErrors();
+        ASSERT_TRUE(checker.system.Check(script::EventCheck(checker.object("창1", "버튼1"), {cp949("창1"), cp949("버튼1")},
+                                                            script::kEventClick, text)));
+        GlobalTable globals;
+        CompileScope scope;
+        scope.windowName = cp949("창1");
+        EXPECT_FALSE(hasFault(Compile(text, scope, checker.system, globals)));
+    }
+}
+
 } // namespace
 } // namespace hanu::runtime::test

@@ -9,6 +9,7 @@
 #include "script/script_system.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace hanu::runtime {
 
@@ -137,11 +138,6 @@ private:
         return slot;
     }
 
-    TTypeCode variableType(const Expr& variable) const {
-        if (variable.op == ExprOp::Local)
-            return out_.locals[static_cast<std::size_t>(variable.slot)].type;
-        return globals_.at(variable.slot).type;
-    }
     bool variableIsArray(ExprOp op, int slot) const {
         return op == ExprOp::Local ? out_.locals[static_cast<std::size_t>(slot)].array : globals_.at(slot).array;
     }
@@ -150,7 +146,11 @@ private:
         return token.kind == TokKind::Word && system_.reserved.find(token.text) == keyword;
     }
 
+    // The closing symbol; the checker lets a text end where it is still missing, and so
+    // does the compiler.
     void expectSymbol(char c, int code) {
+        if (lex_.peek().kind == TokKind::End)
+            return;
         if (!lex_.peek().is(c))
             fail(code);
         lex_.next();
@@ -335,24 +335,33 @@ private:
         lex_.next();
     }
 
-    // A body: a block or one statement with its ';'.
+    // A body: a block or one statement with its ';'. A text may end where a body is due
+    // (the checker lets it): the body is empty.
     void body() {
         if (lex_.peek().kind == TokKind::End)
-            fail(script::errSyntax);
+            return;
         statement();
     }
 
+    // The condition of 만일, 되풀이 or 까지: the checker reads the first complete condition in
+    // the brackets and passes over whatever follows it up to the closing bracket; so does
+    // the compiler (what follows is never run).
     ExprPtr bracketedCondition() {
         expectSymbol('(', script::errOpenBracketExpected);
         ExprPtr condition = asTruth(parseCondition());
+        int depth = 0;
+        while (lex_.peek().kind != TokKind::End && !(depth == 0 && lex_.peek().is(')'))) {
+            const Token skipped = lex_.next();
+            depth += skipped.is('(') ? 1 : skipped.is(')') ? -1 : 0;
+        }
         expectSymbol(')', script::errCloseBracketExpected);
         return condition;
     }
 
     void ifStatement() {
-        Instr& test = emit(InstrOp::JumpIfFalse);
+        ExprPtr condition = bracketedCondition();
+        emit(InstrOp::JumpIfFalse).expr = std::move(condition);
         const std::size_t testIndex = out_.code.size() - 1;
-        test.expr = bracketedCondition();
         pendingEnds_.push_back(static_cast<std::int32_t>(testIndex));
         body();
         if (isWord(lex_.peek(), script::kwElse)) {
@@ -376,10 +385,11 @@ private:
 
     void whileStatement() {
         const std::int32_t top = here();
+        ExprPtr condition = bracketedCondition();
         Instr& test = emit(InstrOp::JumpIfFalse);
         test.loopCondition = true;
+        test.expr = std::move(condition);
         const std::int32_t testIndex = top;
-        out_.code[static_cast<std::size_t>(testIndex)].expr = bracketedCondition();
         pendingEnds_.push_back(testIndex);
         loops_.push_back({top, {}, {}});
         body();
@@ -399,10 +409,11 @@ private:
             fail(script::errUntilMissing);
         lex_.next();
         const std::int32_t test = here();
+        ExprPtr condition = bracketedCondition();
         Instr& jump = emit(InstrOp::JumpIfFalse);
         jump.loopCondition = true;
         jump.target = top;
-        out_.code[static_cast<std::size_t>(test)].expr = bracketedCondition();
+        jump.expr = std::move(condition);
         skipSemicolon();
         const std::int32_t end = here();
         for (std::int32_t i : loops_.back().continues)
@@ -415,8 +426,8 @@ private:
     void projectName() {
         if (lex_.peek().is(':'))
             lex_.next();
-        Instr& instr = emit(InstrOp::ProjectName);
-        instr.expr = parseCondition();
+        ExprPtr title = parseCondition();
+        emit(InstrOp::ProjectName).expr = std::move(title);
         skipSemicolon();
     }
 
@@ -596,7 +607,8 @@ private:
 
     ExprPtr parseArithmetic() {
         ExprPtr left = parseTerm();
-        while (lex_.peek().is('+') || lex_.peek().is('-')) {
+        // No arithmetic continues a truth value: what follows one belongs to no operand.
+        while (left->type != script::kTypeTruth && (lex_.peek().is('+') || lex_.peek().is('-'))) {
             const bool plus = lex_.next().symbol == '+';
             ExprPtr right = parseTerm();
             if (plus && isTextType(left->type))
@@ -610,7 +622,8 @@ private:
 
     ExprPtr parseTerm() {
         ExprPtr left = parseUnary();
-        while (lex_.peek().is('*') || lex_.peek().is('/') || lex_.peek().is('%')) {
+        while (left->type != script::kTypeTruth && left->type != script::kTypeText &&
+               (lex_.peek().is('*') || lex_.peek().is('/') || lex_.peek().is('%'))) {
             const char op = lex_.next().symbol;
             ExprPtr right = parseUnary();
             left = binary(op == '*' ? ExprOp::Multiply : op == '/' ? ExprOp::Divide : ExprOp::Remainder,
@@ -638,6 +651,9 @@ private:
     }
 
     ExprPtr parsePrimary() {
+        // A text that ends where an operand is due (the checker lets it) yields nothing.
+        if (lex_.peek().kind == TokKind::End)
+            return constant(Value(), script::kTypeNone);
         const Token token = lex_.next();
         switch (token.kind) {
         case TokKind::Number: {
@@ -680,6 +696,8 @@ private:
         if (!lex_.peek().is('('))
             return args;
         lex_.next();
+        if (lex_.peek().kind == TokKind::End)
+            return args; // the text ends inside the list, as the checker lets it
         if (lex_.peek().is(')')) {
             lex_.next();
             return args;

@@ -3,6 +3,8 @@
 #include "script/byte_classes.h"
 #include "script/lexeme.h"
 
+#include <algorithm>
+
 namespace hanu::runtime {
 
 namespace bytes = script::bytes;
@@ -72,8 +74,10 @@ Token Lexer::scan() {
         }
     } else {
         const script::WordLexeme word = script::ScanWordLexeme(text_, pos_);
-        token.text.assign(text_.substr(pos_, word.end - pos_));
-        pos_ = word.end;
+        // A bad byte at the very start still makes a token of one byte, so reading moves on.
+        const std::size_t end = std::max(word.end, pos_ + 1);
+        token.text.assign(text_.substr(pos_, end - pos_));
+        pos_ = end;
         if (word.error != 0) {
             token.kind = Token::Kind::Bad;
             token.error = word.error;

@@ -11,10 +11,6 @@ namespace hanu::runtime {
 
 namespace {
 
-constexpr double kHoursPerDay = 24.0;
-constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
 constexpr std::int64_t kMillisecondsPerHour = 3600 * kMillisecondsPerSecond;
 constexpr std::int64_t kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
 

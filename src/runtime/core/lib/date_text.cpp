@@ -10,9 +10,6 @@ namespace hanu::runtime {
 
 namespace {
 
-constexpr int kMillisecondsPerSecond = 1000;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerHalfDay = 12;
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -179,7 +176,7 @@ std::optional<double> parseTime(Cursor& in) {
             return std::nullopt;
         s = *seconds;
     }
-    if (*h >= 24 || *n >= kMinutesPerHour || s >= kSecondsPerMinute)
+    if (*h >= kHoursPerDay || *n >= kMinutesPerHour || s >= kSecondsPerMinute)
         return std::nullopt;
     return ((*h * kMinutesPerHour + *n) * kSecondsPerMinute + s) / kSecondsPerDay;
 }

@@ -26,5 +26,9 @@ std::int64_t MillisecondsOf(double dayNumber);
 int WeekdayOf(double dayNumber);
 
 constexpr double kMillisecondsPerDay = 86400000.0;
+constexpr int kMillisecondsPerSecond = 1000;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
 
 } // namespace hanu::runtime

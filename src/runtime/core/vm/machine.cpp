@@ -19,7 +19,6 @@ namespace {
 
 // Thrown to end an invocation without a report (the watchdog or the step limit).
 struct Abandon {};
-// Thrown by 나가 and 그쳐 outside loops (ends the current frame only).
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDayNumberOfEpoch = 25569.0; // 1970-01-01 as a day number
 
@@ -85,6 +84,9 @@ public:
     ArrayValue& arrayOf(const Expr& variableExpr);
     std::int64_t elementIndex(const Expr& e, ArrayValue& array);
     std::vector<Value> arguments(const Expr& e, std::size_t from);
+    // A built-in's arguments: the checker lets calls leave trailing arguments out, and
+    // those take their type's initial value, so a handler always sees every argument.
+    std::vector<Value> builtinArguments(const Expr& e);
     std::string memberKey(const Expr& e, ObjectHandle handle);
     void store(const Expr& destination, Value value);
     // A value as a variable of the type holds it: objects checked, any-values wrapped.
@@ -124,6 +126,14 @@ std::vector<Value> Machine::Evaluator::arguments(const Expr& e, std::size_t from
     args.reserve(e.args.size() - from);
     for (std::size_t i = from; i < e.args.size(); ++i)
         args.push_back(eval(*e.args[i]));
+    return args;
+}
+
+std::vector<Value> Machine::Evaluator::builtinArguments(const Expr& e) {
+    std::vector<Value> args = arguments(e, 0);
+    const std::vector<TTypeCode>& types = e.builtin->argTypes;
+    for (std::size_t i = args.size(); i < types.size(); ++i)
+        args.push_back(InitialValue(types[i]));
     return args;
 }
 
@@ -292,13 +302,13 @@ Value Machine::Evaluator::eval(const Expr& e) {
     case ExprOp::GetBuiltin: {
         if (e.builtin->handler == nullptr)
             throw RunError(rtUnknownMember);
-        const std::vector<Value> args = arguments(e, 0);
+        const std::vector<Value> args = builtinArguments(e);
         BuiltinCall call{m_, args, nullptr};
         return e.builtin->handler(call);
     }
     case ExprOp::CallUser: {
         const ObjectHandle function = object(*e.args[0]);
-        return m_.callUser(f_, function, e.name, arguments(e, 1));
+        return m_.callUser(function, e.name, arguments(e, 1));
     }
     case ExprOp::GetProperty: {
         const ObjectHandle handle = object(*e.args[0]);
@@ -414,9 +424,7 @@ const CompiledText& Machine::compiled(const TextRun& run) {
 RunResult Machine::runInitCommands(std::string_view text) {
     TextRun run;
     run.text = text;
-    run.place.object = script::InitCommandsContext();
     run.place.context = script::InitCommandsContext();
-    run.place.object = "";
     run.scope.initCommands = true;
     return this->run(run);
 }
@@ -542,7 +550,7 @@ void Machine::execute(Frame& frame) {
             case InstrOp::SetProperty: {
                 const Expr& d = *instr.destination;
                 if (d.op == ExprOp::GetBuiltin) {
-                    const std::vector<Value> args = ev.arguments(d, 0);
+                    const std::vector<Value> args = ev.builtinArguments(d);
                     const Value value = ev.eval(*instr.expr);
                     if (d.builtin->handler == nullptr)
                         throw RunError(rtUnknownMember);
@@ -614,8 +622,7 @@ void Machine::execute(Frame& frame) {
     }
 }
 
-Value Machine::callUser(Frame& caller, ObjectHandle function, const std::string& name, std::vector<Value> args) {
-    (void)caller;
+Value Machine::callUser(ObjectHandle function, const std::string& name, std::vector<Value> args) {
     countStep();
     const std::vector<FunctionSlot>* slots = host_.functionSlots(function);
     if (slots == nullptr)

@@ -103,7 +103,7 @@ private:
     const CompiledText& compiled(const TextRun& run);
     RunResult invoke(const TextRun& run);
     void execute(Frame& frame);
-    Value callUser(Frame& caller, ObjectHandle function, const std::string& name, std::vector<Value> args);
+    Value callUser(ObjectHandle function, const std::string& name, std::vector<Value> args);
     void countStep();
     void noteFrame(const Frame& frame);
 
