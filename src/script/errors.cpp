@@ -109,6 +109,8 @@ void TErrorList::ClearErrors() {
     lines_.clear();
     present_.clear();
     active_ = true;
+    if (cleared_)
+        cleared_();
 }
 
 void TErrorList::AddError(std::string_view windowName, std::string_view objectName, int line, int code,

@@ -79,7 +79,4 @@ private:
     bool ended_ = false;
 };
 
-// The program's entry: start-up, the message loop, the end.
-int RunEnvironment(int argc, char** argv);
-
 } // namespace hanu::shell

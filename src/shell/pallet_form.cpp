@@ -5,6 +5,7 @@
 #include "designer/qt_text.h"
 #include "project/environment_messages.h"
 #include "shell/companion_library.h"
+#include "shell/environment_windows.h"
 #include "shell/pallet_tables.h"
 #include "storage/file_bytes.h"
 
@@ -124,6 +125,8 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
     processTimer_->setObjectName(QStringLiteral("QVProcessTm"));
     processTimer_->setInterval(kPollMilliseconds);
     connect(processTimer_, &QTimer::timeout, this, &TPallet_f::pollProgram);
+    if (surface_)
+        environmentWindows_ = new EnvironmentWindows(*surface_, *this);
 
     try {
         platform::IniFile settings(QDir(environmentFolder_).filePath(QStringLiteral("rerez.ini")).toStdString());
@@ -681,24 +684,13 @@ void TPallet_f::pollProgram() {
 }
 
 void TPallet_f::minimiseEnvironment() {
-    minimised_.clear();
-    // Qt::Popup shares its window bit with every window: compare the type, not the bits.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && window->windowType() != Qt::Popup) {
-            minimised_.push_back(window);
-            window->showMinimized();
-        }
+    if (environmentWindows_)
+        environmentWindows_->PutAway();
 }
 
 void TPallet_f::restoreEnvironment() {
-    for (QWidget* window : minimised_)
-        if (QApplication::topLevelWidgets().contains(window))
-            window->showNormal();
-    minimised_.clear();
-    if (surface_) {
-        surface_->showNormal();
-        surface_->show();
-    }
+    if (environmentWindows_ && environmentWindows_->BringBack())
+        return;
     showNormal();
     raise();
 }
@@ -750,9 +742,6 @@ void TPallet_f::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         updateLayering();
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && minimised_.empty() && surface_ &&
-        !surface_->isMinimized())
-        surface_->showMinimized();
 }
 
 } // namespace hanu::shell

@@ -27,6 +27,8 @@ class QUrl;
 
 namespace hanu::shell {
 
+class EnvironmentWindows;
+
 // The operations of the project model and the builder that the commands call. A command
 // whose operation is not set stays disabled and says that it is not available yet.
 struct PalletBackend {
@@ -180,7 +182,8 @@ private:
     bool projectOpen_ = false;
     platform::ChildProcess builtProgram_;
     QTimer* processTimer_ = nullptr;
-    std::vector<QWidget*> minimised_;
+    // The environment's windows out of the way while the built program runs.
+    EnvironmentWindows* environmentWindows_ = nullptr;
 };
 
 } // namespace hanu::shell
