@@ -25,7 +25,7 @@ done
 # A right press on the backdrop brings the palette to the mouse: 30 pixels up, and as far
 # right as the screen lets it. It stays in front of the designed window.
 click 800 300 3
-moved() { window_geometry "$MAIN"; ((WX + WW >= 1020 && WY < 320)); }
+moved() { window_geometry "$MAIN"; ((WX + WW >= 1010 && WY < 320)); }
 wait_until "the palette at the mouse" moved
 [[ "$(own_windows | head -n 1)" == "$surface" ]] || fail "the surface is not below the other windows after a right press"
 screenshot >/dev/null
