@@ -97,7 +97,8 @@ void Environment::createWindows() {
         ended_ = true;
         // exit, not quit: quit asks every window to close first, and the main window answers
         // a close by closing the surface (the exit flow that has just run).
-        QApplication::exit(0);
+        if (looping_)
+            QApplication::exit(0);
     });
     surface_->show();
 
@@ -238,6 +239,13 @@ void Environment::handleCommandLine(const QStringList& arguments) {
     bus_.Pump();
 }
 
-int Environment::Exec() { return ended_ ? 0 : QApplication::exec(); }
+int Environment::Exec() {
+    if (ended_)
+        return 0;
+    looping_ = true;
+    const int code = QApplication::exec();
+    looping_ = false;
+    return code;
+}
 
 } // namespace hanu::shell

@@ -67,7 +67,7 @@ QWidget* ownWindowIn(xcb_connection_t* connection, xcb_window_t window,
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
                               nullptr),
         &std::free);
     return reply ? reply->atom : kNoAtom;
