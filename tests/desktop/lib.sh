@@ -128,16 +128,12 @@ window_ids() {
 }
 
 window_shown() { [[ -n "$(window_ids "$@")" ]]; }
-window_not_shown() { [[ -z "$(window_ids "$@")" ]]; }
 
 # Waits until a window with this title is shown and prints its id: wait_for_window TITLE [PID].
 wait_for_window() {
   wait_until "the window \"$1\"" window_shown "$@"
   window_ids "$@" | tail -n 1
 }
-
-# Waits until no window with this title is shown: wait_window_gone TITLE [PID].
-wait_window_gone() { wait_until "the window \"$1\" to go" window_not_shown "$@"; }
 
 # Sets WX WY WW WH to the position on the screen and the size of a window's client area.
 window_geometry() {
@@ -175,6 +171,35 @@ window_at() {
   done
 }
 
+# Sets CX CY to the screen point of a point of a window's client area: client_point ID X Y.
+client_point() {
+  window_geometry "$1"
+  CX=$((WX + $2))
+  CY=$((WY + $3))
+}
+
+# The titles of the environment's shown windows from the bottom of the stacking order up,
+# separated by "|".
+stacked_titles() {
+  local id
+  for id in $(own_windows); do
+    window_info "$id"
+    echo -n "$INFO_TITLE|"
+  done
+}
+
+# The shown window of another process than the environment with this title (a built
+# program's window), or nothing: program_window TITLE.
+program_window() {
+  local id
+  for id in $(shown_windows); do
+    window_info "$id"
+    [[ -n "$INFO_PID" && "$INFO_PID" != "$HANU_PID" && "$INFO_TITLE" == "$1" ]] && echo "$id"
+  done
+  return 0
+}
+program_shown() { [[ -n "$(program_window "$1")" ]]; }
+
 # --- Input
 
 click() {
@@ -211,7 +236,7 @@ screen_pixel() {
 # How many colours a rectangle of the screen shows: screen_colours WIDTH HEIGHT X Y.
 screen_colours() { import -window root -crop "$1x$2+$3+$4" +repage -format '%k' info:; }
 
-# --- Files
+# --- Window files and their objects
 
 # The text form of a window file.
 dump_window() { "$BUILD/hanuc" window dump "$1"; }
@@ -228,7 +253,7 @@ object_bounds() {
       if (depth > 1 && (id[depth] == name || qv[depth] == name)) {
         x = 0; y = 0
         for (d = 2; d <= depth; d++) { x += l[d]; y += t[d] }
-        print x, y, w[depth], h[depth]; found = 1; exit
+        print x, y, w[depth], h[depth]; exit
       }
       depth--; next
     }
@@ -248,7 +273,7 @@ client_height() { dump_window "$1" | sed -n "s/^  ClientHeight = //p" | head -n 
 # Sets OX OY to the screen point of an object's centre on the designed window WINDOW_ID
 # whose file is FILE: object_point WINDOW_ID FILE NAME.
 object_point() {
-  local bounds
+  local bounds left top width height
   bounds=$(object_bounds "$2" "$3")
   [[ -n "$bounds" ]] || fail "no object $3 in $2"
   read -r left top width height <<<"$bounds"
@@ -265,6 +290,41 @@ click_object() {
   object_point "$@"
   click "$OX" "$OY"
 }
+
+# The objects of a window file, one a line: "component-name class script-name".
+object_list() {
+  dump_window "$1" | awk '
+    function value(line) { sub(/^[^=]*= */, "", line); gsub(/\047/, "", line); return line }
+    /^ *object / { depth++; name[depth] = $2; sub(/:$/, "", name[depth]); class[depth] = $3; qv[depth] = ""; next }
+    /^ *QVName = / { qv[depth] = value($0) }
+    /^ *end$/ { if (depth > 1) print name[depth], class[depth], qv[depth]; depth-- }'
+}
+
+# The objects a window file holds now that it did not hold before (a saved object_list).
+new_objects() { comm -13 <(sort <<<"$2") <(object_list "$1" | sort); }
+
+# Whether the screen shows a selection frame around an object of a designed window:
+# frame_shown WINDOW_ID FILE NAME.
+frame_shown() {
+  local left top
+  read -r left top _ _ <<<"$(object_bounds "$2" "$3")"
+  window_geometry "$1"
+  frame_at $((WX + left)) $((WY + top))
+}
+
+# Clicks an object and waits until it is selected and its window has the focus:
+# select_object WINDOW_ID FILE NAME.
+select_object() {
+  click_object "$@"
+  wait_until "the selection frame of $3" frame_shown "$@"
+  wait_until "the focus in window $1" has_focus "$1"
+}
+
+# Whether a selection frame's top-left handle (black) shows just outside the point X Y of the
+# screen, the top-left corner of a selected object: frame_at X Y.
+frame_at() { [[ "$(screen_pixel $(($1 - 2)) $(($2 - 2)))" == 000000 ]]; }
+
+# --- Saving
 
 # The modification time of a file (nanoseconds), or nothing when it is missing.
 file_time() { stat -c %.9Y "$1" 2>/dev/null || true; }
@@ -324,20 +384,6 @@ palette_tool() {
     $((top + ($2 / PALETTE_COLUMNS) * PALETTE_PITCH + PALETTE_PITCH / 2))
 }
 
-# --- Objects of window files
-
-# The objects of a window file, one a line: "component-name class script-name".
-object_list() {
-  dump_window "$1" | awk '
-    function value(line) { sub(/^[^=]*= */, "", line); gsub(/\047/, "", line); return line }
-    /^ *object / { depth++; name[depth] = $2; sub(/:$/, "", name[depth]); class[depth] = $3; qv[depth] = ""; next }
-    /^ *QVName = / { qv[depth] = value($0) }
-    /^ *end$/ { if (depth > 1) print name[depth], class[depth], qv[depth]; depth-- }'
-}
-
-# The objects a window file holds now that it did not hold before (a saved object_list).
-new_objects() { comm -13 <(sort <<<"$2") <(object_list "$1" | sort); }
-
 # --- The greeting sample
 
 # Opens a copy of the greeting sample in the environment. Sets PROJECT, WINDOW_FILE, DESIGNED
@@ -349,53 +395,3 @@ open_greeting() {
   DESIGNED=$(wait_for_window 인사하기)
   MAIN=$(main_window 인사)
 }
-
-# Sets CX CY to the screen point of a point of a window's client area: client_point ID X Y.
-client_point() {
-  window_geometry "$1"
-  CX=$((WX + $2))
-  CY=$((WY + $3))
-}
-
-# Whether the screen shows a selection frame around an object of a designed window:
-# frame_shown WINDOW_ID FILE NAME.
-frame_shown() {
-  local left top
-  read -r left top _ _ <<<"$(object_bounds "$2" "$3")"
-  window_geometry "$1"
-  frame_at $((WX + left)) $((WY + top))
-}
-
-# Clicks an object and waits until it is selected and its window has the focus:
-# select_object WINDOW_ID FILE NAME.
-select_object() {
-  click_object "$@"
-  wait_until "the selection frame of $3" frame_shown "$@"
-  wait_until "the focus in window $1" has_focus "$1"
-}
-
-# Whether a selection frame's top-left handle (black) shows just outside the point X Y of the
-# screen, the top-left corner of a selected object: frame_at X Y.
-frame_at() { [[ "$(screen_pixel $(($1 - 2)) $(($2 - 2)))" == 000000 ]]; }
-
-# The titles of the environment's shown windows from the bottom of the stacking order up,
-# separated by "|".
-stacked_titles() {
-  local id
-  for id in $(own_windows); do
-    window_info "$id"
-    echo -n "$INFO_TITLE|"
-  done
-}
-
-# The shown window of another process than the environment with this title (a built
-# program's window), or nothing: program_window TITLE.
-program_window() {
-  local id
-  for id in $(shown_windows); do
-    window_info "$id"
-    [[ -n "$INFO_PID" && "$INFO_PID" != "$HANU_PID" && "$INFO_TITLE" == "$1" ]] && echo "$id"
-  done
-  return 0
-}
-program_shown() { [[ -n "$(program_window "$1")" ]]; }
