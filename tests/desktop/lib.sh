@@ -367,6 +367,10 @@ PALETTE_PITCH=29           # a button's side and the space between two buttons
 PALETTE_COLUMNS=12
 PALETTE_LEFT=75            # the grid's left edge in the main window's client area
 PALETTE_TOP_FROM_BOTTOM=63 # its top edge, counted up from the client area's bottom
+# Places of some tools on the standard page.
+TOOL_LABEL=2
+TOOL_PANEL=11
+TOOL_BUTTON=12
 
 # Sets PX PY to the screen point of the logo's centre on the main window ID.
 palette_logo_point() {
@@ -382,6 +386,18 @@ palette_tool() {
   local left=$((WX + PALETTE_LEFT)) top=$((WY + WH - PALETTE_TOP_FROM_BOTTOM))
   click $((left + ($2 % PALETTE_COLUMNS) * PALETTE_PITCH + PALETTE_PITCH / 2)) \
     $((top + ($2 / PALETTE_COLUMNS) * PALETTE_PITCH + PALETTE_PITCH / 2))
+}
+
+# Chooses a palette tool and drags on a designed window from one point of its client area to
+# another: draw_object MAIN_ID WINDOW_ID TOOL FROM_X FROM_Y TO_X TO_Y. Sets DX DY to the
+# screen point where the drag started.
+draw_object() {
+  palette_tool "$1" "$3"
+  client_point "$2" "$6" "$7"
+  local to_x=$CX to_y=$CY
+  client_point "$2" "$4" "$5"
+  DX=$CX DY=$CY
+  drag "$DX" "$DY" "$to_x" "$to_y"
 }
 
 # --- The greeting sample

@@ -2,13 +2,9 @@
 open_greeting
 before=$(object_list "$WINDOW_FILE")
 
-# The button tool (the first of the palette's second row), then a drag from (40, 120) to
-# (180, 170) of the window's client area, right to left and bottom to top.
-palette_tool "$MAIN" 12
-client_point "$DESIGNED" 180 170
-x2=$CX y2=$CY
-client_point "$DESIGNED" 40 120
-drag "$x2" "$y2" "$CX" "$CY"
+# The button tool, then a drag from (180, 170) of the window's client area to (40, 120),
+# right to left and bottom to top.
+draw_object "$MAIN" "$DESIGNED" "$TOOL_BUTTON" 180 170 40 120
 screenshot >/dev/null
 
 save_project 인사 "$WINDOW_FILE"

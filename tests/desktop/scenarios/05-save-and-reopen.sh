@@ -2,12 +2,7 @@
 # in the window file and on the designed window.
 open_greeting
 before=$(object_list "$WINDOW_FILE")
-# The label tool (third button of the first row), dragged from (30, 170) to (200, 195).
-palette_tool "$MAIN" 2
-client_point "$DESIGNED" 30 170
-x1=$CX y1=$CY
-client_point "$DESIGNED" 200 195
-drag "$x1" "$y1" "$CX" "$CY"
+draw_object "$MAIN" "$DESIGNED" "$TOOL_LABEL" 30 170 200 195
 save_project 인사 "$WINDOW_FILE"
 created=$(new_objects "$WINDOW_FILE" "$before")
 [[ "$created" == *" TQVLabel "* ]] || fail "no new label in the saved window: $created"
