@@ -372,8 +372,6 @@ bool TMainDev_f::eventFilter(QObject* watched, QEvent* event) {
         if (host_.CurrentWindowForm() != &window->model())
             host_.SetCurrentWindow(window->model().QVName());
         if (event->type() == QEvent::MouseButtonDblClick) {
-            ++doubleClicks_[0];
-            doubleClicks_[1] = 0;
             if (hooks_.showObjectEditor)
                 hooks_.showObjectEditor();
             return true;

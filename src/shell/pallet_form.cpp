@@ -6,7 +6,6 @@
 #include "project/io_object.h"
 #include "project/save_answers.h"
 #include "project/settings_file.h"
-#include "project/window_names.h"
 #include "shell/companion_library.h"
 #include "shell/option_form.h"
 #include "shell/palette_bar.h"
@@ -80,7 +79,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
 TPallet_f::~TPallet_f() {
     Terminate();
     if (project_)
-        AddToRecent(project_->PrjPath + "/" + project::NativeName(project_->ProjectName()) + ".qvp");
+        AddToRecent(project_->Paths().ProjectFile());
     WriteRecentList();
 }
 
