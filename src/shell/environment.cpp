@@ -1,7 +1,7 @@
 #include "shell/environment.h"
 
 #include "designer/main_dev_form.h"
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
@@ -73,7 +73,7 @@ bool Environment::Start(const QStringList& arguments) {
     viewLogo(nullptr);
 
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setFont(QFont(QString::fromLatin1(gui::kUiFontFamily), kUiFontPoints));
+    QApplication::setFont(QFont(QString::fromLatin1(components::kUiFontFamily), kUiFontPoints));
     createWindows();
 
     const qint64 remaining = kMinimumSplash.count() - clock.elapsed();
@@ -109,7 +109,7 @@ void Environment::createWindows() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     info.screenWidth = screen.width();
     info.screenHeight = screen.height();
-    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(gui::FromCp949(family)); };
+    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(components::FromCp949(family)); };
     project_ = std::make_unique<project::TInOutObject>(std::move(info), bus_, prompts_, *surface_);
     script_ = std::make_unique<script::ScriptSystem>(*project_);
     library::RegisterBuiltInCatalogue(script_->methods, script_->constants);
@@ -198,7 +198,7 @@ void Environment::wireBackend() {
         auto information = std::make_shared<std::unique_ptr<TMkExeTm_F>>();
         hooks.informationWindow = [this, information](bool shown, const std::string& name) {
             if (shown) {
-                *information = std::make_unique<TMkExeTm_F>(gui::FromCp949(name), surface_.get());
+                *information = std::make_unique<TMkExeTm_F>(components::FromCp949(name), surface_.get());
                 (*information)->ShowAndPaint();
             } else {
                 information->reset();
@@ -229,7 +229,7 @@ void Environment::handleCommandLine(const QStringList& arguments) {
         pallet_->windowMenu()->menuAction()->setVisible(true);
         pallet_->EnableProjectCommands();
         const std::string name = project_->OpenWindowFile(file.absoluteFilePath().toStdString());
-        pallet_->AddOpenedWindow(gui::FromCp949(name));
+        pallet_->AddOpenedWindow(components::FromCp949(name));
     } else if (first.isEmpty() || !file.exists()) {
         pallet_->NewProject();
     }

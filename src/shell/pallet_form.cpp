@@ -1,8 +1,8 @@
 #include "shell/pallet_form.h"
 
+#include "components/qt_text.h"
 #include "designer/main_dev_form.h"
 #include "designer/palette_glyphs.h"
-#include "designer/qt_text.h"
 #include "project/environment_messages.h"
 #include "shell/companion_library.h"
 #include "shell/pallet_tables.h"
@@ -81,7 +81,7 @@ QPixmap logoPicture() {
     painter.setBrush(gradient);
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(2, 2, kLogoSide - 4, kLogoSide - 4), 8, 8);
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(17);
     font.setBold(true);
     painter.setFont(font);
@@ -113,7 +113,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
       bus_(bus), environmentFolder_(std::move(environmentFolder)), surface_(surface) {
     setObjectName(QStringLiteral("Pallet_f"));
     setWindowTitle(QStringLiteral("하누"));
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(12);
     setFont(font);
     buildToolBars();
@@ -269,7 +269,7 @@ QWidget* TPallet_f::buildPalette() {
             button->setFixedSize(kButtonSide, kButtonSide);
             button->setIcon(QIcon(designer::PaletteGlyph(k)));
             button->setIconSize(QSize(designer::kGlyphSize, designer::kGlyphSize));
-            button->setToolTip(gui::FromCp949(objects::KindTypeName(k)));
+            button->setToolTip(components::FromCp949(objects::KindTypeName(k)));
             const int tag = entry.tag;
             connect(button, &QToolButton::clicked, this, [this, tag](bool checked) { paletteClicked(tag, checked); });
             paletteButtons_.insert(tag, button);
@@ -505,7 +505,7 @@ void TPallet_f::addWindowMenuItem(const QString& name) {
     item->setStatusTip(name);
     connect(item, &QAction::triggered, this, [this, item] {
         if (backend_.activateWindow)
-            backend_.activateWindow(gui::ToCp949(item->toolTip()));
+            backend_.activateWindow(components::ToCp949(item->toolTip()));
     });
 }
 
@@ -513,7 +513,7 @@ void TPallet_f::rebuildWindowMenu() {
     windowMenu_->clear();
     if (backend_.loadedWindowNames)
         for (const std::string& name : backend_.loadedWindowNames())
-            addWindowMenuItem(gui::FromCp949(name));
+            addWindowMenuItem(components::FromCp949(name));
 }
 
 void TPallet_f::RenameWindowItem(const QString& oldName, const QString& newName) {
@@ -593,25 +593,25 @@ void TPallet_f::SaveProject() {
 void TPallet_f::SaveProjectAs() { backend_.saveProjectAs(); }
 
 void TPallet_f::NewWindow() {
-    addWindowMenuItem(gui::FromCp949(backend_.newWindow()));
+    addWindowMenuItem(components::FromCp949(backend_.newWindow()));
     bus_.Post(project::UM_PROJECT_TITLE);
 }
 
-void TPallet_f::OpenWindow() { AddOpenedWindow(gui::FromCp949(backend_.openWindow())); }
+void TPallet_f::OpenWindow() { AddOpenedWindow(components::FromCp949(backend_.openWindow())); }
 
 void TPallet_f::SaveWindow(bool asNew) {
     if (windowMenu_->actions().isEmpty())
         return;
-    const QString remembered = gui::FromCp949(backend_.currentWindowName());
+    const QString remembered = components::FromCp949(backend_.currentWindowName());
     if (asNew)
         backend_.saveCurrentWindowAs();
     else
         backend_.saveCurrentWindow();
-    RenameWindowItem(remembered, gui::FromCp949(backend_.currentWindowName()));
+    RenameWindowItem(remembered, components::FromCp949(backend_.currentWindowName()));
 }
 
 void TPallet_f::CloseWindow() {
-    const QString name = gui::FromCp949(backend_.currentWindowName());
+    const QString name = components::FromCp949(backend_.currentWindowName());
     if (windowMenu_->actions().isEmpty() || name.isEmpty())
         return;
     for (QAction* item : windowMenu_->actions())
@@ -627,12 +627,12 @@ void TPallet_f::NextWindow() {
     const QList<QAction*> items = windowMenu_->actions();
     if (items.isEmpty() || !backend_.currentWindowName || !backend_.activateWindow)
         return;
-    const QString current = gui::FromCp949(backend_.currentWindowName());
+    const QString current = components::FromCp949(backend_.currentWindowName());
     qsizetype index = 0;
     for (qsizetype i = 0; i < items.size(); ++i)
         if (items[i]->toolTip() == current)
             index = (i + 1) % items.size();
-    backend_.activateWindow(gui::ToCp949(items[index]->toolTip()));
+    backend_.activateWindow(components::ToCp949(items[index]->toolTip()));
 }
 
 void TPallet_f::Exit() { bus_.Post(project::UM_EXIT); }
@@ -728,7 +728,7 @@ void TPallet_f::About() { CompanionLibrary::ViewAbout(environmentFolder_); }
 QUrl TPallet_f::HelpUrl() const {
     const std::string url = backend_.helpUrl ? backend_.helpUrl() : std::string();
     if (!url.empty())
-        return QUrl(gui::FromCp949(url) + QString::fromLatin1(kHelpTopic));
+        return QUrl(components::FromCp949(url) + QString::fromLatin1(kHelpTopic));
     return QUrl::fromLocalFile(QDir(environmentFolder_).filePath(QString::fromLatin1(kBundledHelp)));
 }
 
