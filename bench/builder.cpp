@@ -4,7 +4,7 @@
 //
 // The template is this benchmark program itself, compressed as Lib/main.lib: an ELF
 // program of realistic size (without an icon section, so the icon step finds nothing).
-#include "build/executable_builder.h"
+#include "executable/executable_builder.h"
 #include "objects/creation.h"
 #include "objects/event_text.h"
 #include "project/project_session.h"
@@ -84,17 +84,17 @@ std::uintmax_t builtSize = 0;
 void Build(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        if (!hanu::build::BuildExecutable(f.model()))
+        if (!hanu::executable::BuildExecutable(f.model()))
             state.SkipWithError("the build failed");
     }
-    builtSize = std::filesystem::file_size(hanu::build::BuiltProgramPath(f.model()));
+    builtSize = std::filesystem::file_size(hanu::executable::BuiltProgramPath(f.model()));
     state.counters["MB"] = static_cast<double>(builtSize) / 1e6;
 }
 
 void Floor(benchmark::State& state) {
     Fixture& f = fixture();
-    if (builtSize == 0 && hanu::build::BuildExecutable(f.model()))
-        builtSize = std::filesystem::file_size(hanu::build::BuiltProgramPath(f.model()));
+    if (builtSize == 0 && hanu::executable::BuildExecutable(f.model()))
+        builtSize = std::filesystem::file_size(hanu::executable::BuiltProgramPath(f.model()));
     std::string compressed;
     for (auto _ : state) {
         std::string image;

@@ -1,8 +1,8 @@
 // Putting the program icon into an arbitrary file image, and walking its resource model, must
 // end in success or an EExeError, never in a crash or a hang.
-#include "build/exe_error.h"
-#include "build/exe_image.h"
-#include "build/icon.h"
+#include "executable/exe_error.h"
+#include "executable/exe_image.h"
+#include "executable/icon.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace hanu::build;
+using namespace hanu::executable;
 
 // The image is mapped from a file, so every input is written to the same temporary file,
 // in memory when the system offers it (the fuzzer then waits on no disk).

@@ -4,9 +4,9 @@
 #include "cli/commands.h"
 #include "cli/project_environment.h"
 
-#include "build/executable_builder.h"
-#include "build/make_executable.h"
-#include "build/project_check.h"
+#include "executable/executable_builder.h"
+#include "executable/make_executable.h"
+#include "executable/project_check.h"
 #include "platform/codepage.h"
 #include "project/project_session.h"
 #include "script/errors.h"
@@ -65,7 +65,7 @@ int Check(const Words& words) {
     const Arguments arguments(words, {});
     arguments.expectPositional(1);
     OpenedProject opened(arguments.at(0, "PROJECT.qvp"));
-    const bool passed = build::CheckProject(opened.model());
+    const bool passed = executable::CheckProject(opened.model());
     opened.session().bus.Pump();
     PrintCheckResult(opened.session(), passed);
     ReportBoxes(opened.prompts());
@@ -79,7 +79,7 @@ int Build(const Words& words) {
     project::TInOutObject& model = opened.model();
     if (const auto out = arguments.option("out"))
         model.ExePath = std::filesystem::absolute(*out).lexically_normal().string();
-    const bool built = build::MakeExecutable(model);
+    const bool built = executable::MakeExecutable(model);
     opened.session().bus.Pump();
     if (!built) {
         // A failed check leaves its report lines in the error list; the list's own lines
@@ -94,7 +94,7 @@ int Build(const Words& words) {
         throw Failure("the program could not be built");
     }
     ReportBoxes(opened.prompts());
-    std::cout << build::BuiltProgramPath(model) << "\n";
+    std::cout << executable::BuiltProgramPath(model) << "\n";
     return kExitSuccess;
 }
 

@@ -4,7 +4,7 @@
 // Entries of one shape and type share one callback.
 #pragma once
 
-#include "library/method_list.h"
+#include "library/registry.h"
 
 #include <map>
 #include <utility>

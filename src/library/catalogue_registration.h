@@ -3,7 +3,7 @@
 #pragma once
 
 #include "library/catalogue.h"
-#include "library/method_list.h"
+#include "library/registry.h"
 #include "script/const_list.h"
 
 namespace hanu::library {

@@ -3,7 +3,7 @@
 // implements (reading the window file and registering the window with the project).
 #pragma once
 
-#include "library/method_list.h"
+#include "library/registry.h"
 
 #include <string>
 

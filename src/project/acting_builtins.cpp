@@ -1,7 +1,7 @@
 #include "project/acting_builtins.h"
 
 #include "library/catalogue_callbacks.h"
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "objects/object_kind.h"
 #include "platform/codepage.h"
 #include "project/io_object.h"
@@ -15,7 +15,7 @@
 namespace hanu::project {
 namespace {
 
-using library::TMethodArgs;
+using script::TMethodArgs;
 using script::ScriptObject;
 using script::TToken;
 using script::TTokenKind;
@@ -145,9 +145,9 @@ void CurrentTime(TToken& result) {
 
 // A property callback reporting the owner's value of a model property.
 template <typename Read>
-library::TMethodCallback ReportOwnerValue(script::TTypeCode type, Read read) {
+script::TMethodCallback ReportOwnerValue(script::TTypeCode type, Read read) {
     return [type, read](ScriptObject* owner, TMethodArgs& args, TToken& result) {
-        if (!library::IsCallMode(args[1], library::cmReportType))
+        if (!script::IsCallMode(args[1], script::cmReportType))
             return;
         SetKind(result, type);
         const objects::Component* component = ScriptObjects::componentOf(owner);
@@ -157,7 +157,7 @@ library::TMethodCallback ReportOwnerValue(script::TTypeCode type, Read read) {
 
 } // namespace
 
-void InstallActingBuiltIns(library::TMethodList& methods, TInOutObject& project) {
+void InstallActingBuiltIns(script::TMethodList& methods, TInOutObject& project) {
     TInOutObject* model = &project;
     methods.SetCallback(text(Text::LoadWindowWord),
                         [model](ScriptObject*, TMethodArgs& args, TToken& result) {
@@ -182,7 +182,7 @@ void InstallActingBuiltIns(library::TMethodList& methods, TInOutObject& project)
     // Pictures exist only in built programs: an assignment has no picture to give the
     // animation at design time; reading reports a bitmap without an object.
     methods.SetCallback(codepage::utf8ToCp949("TQVAniGif.그림"), [](ScriptObject*, TMethodArgs& args, TToken& result) {
-        if (!library::IsCallMode(args[1], library::cmReportType))
+        if (!script::IsCallMode(args[1], script::cmReportType))
             return;
         SetKind(result, kBitmapTypeCode);
         result.item = std::monostate{};

@@ -3,7 +3,7 @@
 // The catalogue registers them with callbacks that only report types; these replace them.
 #pragma once
 
-namespace hanu::library {
+namespace hanu::script {
 class TMethodList;
 }
 
@@ -13,6 +13,6 @@ class TInOutObject;
 
 // Installs the acting callbacks of _창읽어, _QVLoad_Wnd, 생성해, 객체형, 현재시간, 인자수,
 // TQVAniGif.그림, TQVCheckBox.데이터필드 and TQVTimer.시간간격 into the registry.
-void InstallActingBuiltIns(library::TMethodList& methods, TInOutObject& project);
+void InstallActingBuiltIns(script::TMethodList& methods, TInOutObject& project);
 
 } // namespace hanu::project

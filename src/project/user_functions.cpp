@@ -65,8 +65,8 @@ bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
-library::TMethodCallback ReportType(script::TTypeCode type) {
-    return [type](script::ScriptObject*, library::TMethodArgs&, TToken& result) {
+script::TMethodCallback ReportType(script::TTypeCode type) {
+    return [type](script::ScriptObject*, script::TMethodArgs&, TToken& result) {
         result.kind = static_cast<TTokenKind>(type);
         result.value = library::representativeValue(type);
     };
@@ -163,7 +163,7 @@ script::TTypeCode ResultTypeOf(int keywordCode) {
     }
 }
 
-std::optional<library::TMethodItem> BuildEntry(script::ScriptSystem& system, const objects::Component& function,
+std::optional<script::TMethodItem> BuildEntry(script::ScriptSystem& system, const objects::Component& function,
                                                std::string_view key, std::vector<std::string>* parameterNames) {
     const std::size_t point = key.find('.');
     if (point == std::string_view::npos)
@@ -181,13 +181,13 @@ std::optional<library::TMethodItem> BuildEntry(script::ScriptSystem& system, con
     if (slot == kFunctionSlots)
         return std::nullopt;
 
-    library::TMethodItem entry;
+    script::TMethodItem entry;
     HeadReader reader(system, FunctionHead(function, slot));
     const TToken keyword = reader.Next();
-    entry.kind = keyword.kind == script::kwFunctionHead ? library::kMethodProcedure : library::kMethodFunction;
+    entry.kind = keyword.kind == script::kwFunctionHead ? script::tkProcedure : script::tkFunction;
     entry.callback = ReportType(ResultTypeOf(static_cast<int>(keyword.kind)));
     std::vector<std::string> names;
-    auto finish = [&]() -> std::optional<library::TMethodItem> {
+    auto finish = [&]() -> std::optional<script::TMethodItem> {
         entry.argCount = static_cast<std::int32_t>(names.size());
         if (parameterNames)
             *parameterNames = names;
@@ -216,7 +216,7 @@ std::optional<library::TMethodItem> BuildEntry(script::ScriptSystem& system, con
                 break;
             }
         } else if (token.kind == script::tkUndeclared) {
-            if (names.size() >= static_cast<std::size_t>(library::kMaxArguments)) {
+            if (names.size() >= static_cast<std::size_t>(script::kMaxArguments)) {
                 reader.Report(script::errBadArgument);
                 break;
             }
@@ -250,25 +250,25 @@ std::optional<library::TMethodItem> BuildEntry(script::ScriptSystem& system, con
     return finish();
 }
 
-library::TMethodCallback DesignTimeResult(int keywordCode) {
+script::TMethodCallback DesignTimeResult(int keywordCode) {
     switch (keywordCode) {
     case script::kwTextFunction:
-        return [](script::ScriptObject*, library::TMethodArgs&, TToken& result) {
+        return [](script::ScriptObject*, script::TMethodArgs&, TToken& result) {
             result.kind = script::kTypeText;
             result.value = script::Value(std::string(" "));
         };
     case script::kwNumberFunction:
-        return [](script::ScriptObject*, library::TMethodArgs&, TToken& result) {
+        return [](script::ScriptObject*, script::TMethodArgs&, TToken& result) {
             result.kind = script::kTypeNumber;
             result.value = script::Value(std::int32_t{1});
         };
     case script::kwTruthFunction:
-        return [](script::ScriptObject*, library::TMethodArgs&, TToken& result) {
+        return [](script::ScriptObject*, script::TMethodArgs&, TToken& result) {
             result.kind = script::kTypeTruth;
             result.value = script::Value(false);
         };
     default:
-        return [](script::ScriptObject*, library::TMethodArgs&, TToken& result) {
+        return [](script::ScriptObject*, script::TMethodArgs&, TToken& result) {
             result.kind = script::kTypeNone;
             result.value = script::Value();
         };
@@ -288,7 +288,7 @@ void CheckFunction(TInOutObject& project, objects::Component& function, int slot
             system.errors.AddLine(script::NoFunctionHeadLine());
         } else {
             script::TAnalysisCls analyser(system);
-            if (entry->kind == library::kMethodFunction) {
+            if (entry->kind == script::tkFunction) {
                 const script::TTypeCode result = ResultTypeOf(HeadKeywordCode(system, function, slot));
                 analyser.DeclareLocal(text(Text::ResultVariable), result, {}, script::initialValue(result));
             }

@@ -8,7 +8,7 @@
 // Heads are read by a scratch checker, whose errors go to the error list.
 #pragma once
 
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "objects/component.h"
 
 #include <optional>
@@ -45,13 +45,13 @@ script::TTypeCode ResultTypeOf(int keywordCode);
 // the first slot whose name equals NAME (Latin case ignored) parsed into an entry whose
 // callback reports the result type. Nothing when no slot has that name. The parameter
 // names of the slot are put into parameterNames when given.
-std::optional<library::TMethodItem> BuildEntry(script::ScriptSystem& system, const objects::Component& function,
+std::optional<script::TMethodItem> BuildEntry(script::ScriptSystem& system, const objects::Component& function,
                                                std::string_view key,
                                                std::vector<std::string>* parameterNames = nullptr);
 
 // The design-time result of a user function in the member table: 문자함수 " ",
 // 실수함수 1, 진리함수 거짓, 함수 nothing (kind 1102).
-library::TMethodCallback DesignTimeResult(int keywordCode);
+script::TMethodCallback DesignTimeResult(int keywordCode);
 
 // Checks one function: its head, its library (when DLLName is set: found in the project's
 // Execute folder or on the library search path, its export read from the file without

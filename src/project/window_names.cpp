@@ -1,15 +1,8 @@
 #include "project/window_names.h"
 
 #include "platform/codepage.h"
-#include "script/names.h"
 
 namespace hanu::project {
-
-int CompareNames(std::string_view a, std::string_view b) {
-    const std::string ua = script::upperName(a);
-    const std::string ub = script::upperName(b);
-    return ua.compare(ub);
-}
 
 std::string NativeName(std::string_view cp949) {
     try {
@@ -28,7 +21,5 @@ std::string ScriptNameOfFile(std::string_view native) {
         return std::string(native);
     }
 }
-
-bool SameName(std::string_view a, std::string_view b) { return CompareNames(a, b) == 0; }
 
 } // namespace hanu::project

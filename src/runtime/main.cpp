@@ -9,8 +9,8 @@
 //                             window as it is shown, then one line per control (class, object
 //                             name, geometry, text), and closes every window MS milliseconds
 //                             after start.
-#include "build/icon_default_data.h"
-#include "build/icon_section.h"
+#include "executable/format/icon_default_data.h"
+#include "executable/format/icon_section.h"
 #include "runtime/icon_image.h"
 #include "runtime/program.h"
 #include "runtime/program_data.h"
@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <iostream>
 
-HANU_EMBED_PROGRAM_ICON(hanuProgramIcon, hanu::build::kDefaultIconImage);
+HANU_EMBED_PROGRAM_ICON(hanuProgramIcon, hanu::executable::format::kDefaultIconImage);
 
 namespace {
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
                               QString::fromStdString(hanu::codepage::cp949ToUtf8Lossy(failure)));
         return kExitNoData;
     }
-    const QImage iconImage = hanu::runtime::IconImageToQImage(hanu::build::EmbeddedIconImage(hanuProgramIcon));
+    const QImage iconImage = hanu::runtime::IconImageToQImage(hanu::executable::format::EmbeddedIconImage(hanuProgramIcon));
     QIcon icon(QPixmap::fromImage(iconImage));
     application.setWindowIcon(icon);
 

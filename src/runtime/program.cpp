@@ -1,10 +1,10 @@
 #include "runtime/program.h"
 
-#include "build/build_texts.h"
-#include "build/window_payload.h"
+#include "executable/format/layout.h"
+#include "executable/format/payload_reader.h"
 #include "platform/codepage.h"
-#include "project/prompts.h"
-#include "project/window_names.h"
+#include "platform/latin_case.h"
+#include "runtime/runtime_texts.h"
 
 #include <QMessageBox>
 
@@ -13,8 +13,8 @@ namespace {
 
 QString Shown(std::string_view cp949) { return QString::fromStdString(codepage::cp949ToUtf8Lossy(cp949)); }
 
-void ErrorBox(const std::string& text) {
-    QMessageBox::critical(nullptr, Shown(project::kErrorBoxCaption), Shown(text));
+void ErrorBox(const QString& message) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(text(RuntimeText::ErrorBoxCaption)), message);
 }
 
 } // namespace
@@ -25,15 +25,15 @@ Program::~Program() = default;
 
 WindowView* Program::LoadWindow(const std::string& name) {
     for (const auto& window : windows_) {
-        if (project::SameName(window->model().QVName(), name))
+        if (platform::SameName(window->model().QVName(), name))
             return window.get();
     }
-    const build::WindowBlock* block = data_.findWindow(name);
+    const executable::format::WindowBlock* block = data_.findWindow(name);
     if (!block) {
-        ErrorBox("\"" + name + "\"" + build::text(build::BuildText::NoSuchWindow));
+        ErrorBox("\"" + Shown(name) + "\"" + QString::fromUtf8(text(RuntimeText::NoSuchWindow)));
         return nullptr;
     }
-    auto view = std::make_unique<WindowView>(build::ReadLeadingWindow(data_.windowPayload(*block)));
+    auto view = std::make_unique<WindowView>(executable::format::ReadLeadingWindow(data_.windowPayload(*block)));
     view->setWindowIcon(icon_);
     WindowView* window = view.get();
     windows_.push_back(std::move(view));
@@ -47,7 +47,7 @@ WindowView* Program::LoadWindow(const std::string& name) {
 }
 
 void Program::Start() {
-    for (const std::string& name : build::WindowsLoadedBy(data_.contents().initText))
+    for (const std::string& name : executable::format::WindowsLoadedBy(data_.contents().initText))
         LoadWindow(name);
 }
 

@@ -1,7 +1,7 @@
 #include "runtime/program_data.h"
 
 #include "platform/codepage.h"
-#include "project/window_names.h"
+#include "platform/latin_case.h"
 #include "storage/file_bytes.h"
 
 #include <stdexcept>
@@ -12,19 +12,19 @@ ProgramData::ProgramData(const std::string& path) {
     if (const int error = storage::ReadWholeFile(path, image_); error != 0)
         throw std::runtime_error(storage::OpenErrorMessage(path, error));
     container_.SetDataHeader(std::string(storage::kProjectSignature));
-    contents_ = build::ReadExecutableContents(image_, container_);
+    contents_ = executable::format::ReadExecutableContents(image_, container_);
 }
 
-const build::WindowBlock* ProgramData::findWindow(std::string_view name) const {
-    for (const build::WindowBlock& window : contents_.windows) {
-        if (project::SameName(window.name, name))
+const executable::format::WindowBlock* ProgramData::findWindow(std::string_view name) const {
+    for (const executable::format::WindowBlock& window : contents_.windows) {
+        if (platform::SameName(window.name, name))
             return &window;
     }
     return nullptr;
 }
 
-std::string ProgramData::windowPayload(const build::WindowBlock& window) const {
-    return build::ReadBlock(std::string_view(image_).substr(0, image_.size() - build::kTrailerSize), window.offset,
+std::string ProgramData::windowPayload(const executable::format::WindowBlock& window) const {
+    return executable::format::ReadBlock(std::string_view(image_).substr(0, image_.size() - executable::format::kTrailerSize), window.offset,
                             container_);
 }
 
@@ -37,7 +37,7 @@ std::string ProgramData::describe() const {
     if (!init.empty() && init.back() != '\n')
         report += '\n';
     report += "windows:\n";
-    for (const build::WindowBlock& window : contents_.windows) {
+    for (const executable::format::WindowBlock& window : contents_.windows) {
         report += codepage::cp949ToUtf8Lossy(window.name) + " offset " + std::to_string(window.offset) +
                   (window.visible ? " shown\n" : " hidden\n");
     }

@@ -1,7 +1,7 @@
 // What a built program carries behind the runtime: read from the program's own file.
 #pragma once
 
-#include "build/executable_layout.h"
+#include "executable/format/layout.h"
 
 #include <string>
 
@@ -9,22 +9,22 @@ namespace hanu::runtime {
 
 class ProgramData {
 public:
-    // Reads the file's trailer, offset table and init block. Throws build::LayoutError when
+    // Reads the file's trailer, offset table and init block. Throws executable::format::LayoutError when
     // the file carries no data or damaged data, std::runtime_error when it cannot be read.
     explicit ProgramData(const std::string& path);
 
-    const build::ExecutableContents& contents() const { return contents_; }
+    const executable::format::ExecutableContents& contents() const { return contents_; }
     // The window block of that name (Latin case ignored); null when there is none.
-    const build::WindowBlock* findWindow(std::string_view name) const;
+    const executable::format::WindowBlock* findWindow(std::string_view name) const;
     // The payload of a window's block (a component stream, possibly with bytes after it).
-    std::string windowPayload(const build::WindowBlock& window) const;
+    std::string windowPayload(const executable::format::WindowBlock& window) const;
     // The report of HANURUN_DESCRIBE (UTF-8): the init text, then one line per window.
     std::string describe() const;
 
 private:
     std::string image_;
     storage::TFileQV container_;
-    build::ExecutableContents contents_;
+    executable::format::ExecutableContents contents_;
 };
 
 } // namespace hanu::runtime

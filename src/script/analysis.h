@@ -8,7 +8,7 @@
 // runs the command part of project files.
 #pragma once
 
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "script/errors.h"
 #include "script/label_list.h"
 #include "script/token.h"
@@ -92,7 +92,7 @@ private:
     // The result of a member chain (or of an operand that may start one).
     struct ChainResult {
         TToken value;                             // kind 999 after an error
-        library::TMethodItem* property = nullptr; // set when the chain ends in a property
+        script::TMethodItem* property = nullptr; // set when the chain ends in a property
         ScriptObject* owner = nullptr;            // the object the last member belongs to
         bool registryProperty = false;
     };
@@ -121,8 +121,8 @@ private:
     TToken parseConditionItem();
     TToken parseComparison();
     ChainResult resolveOperand(TToken token);
-    TToken callBuiltIn(TToken nameToken, library::TMethodItem& entry, ScriptObject* owner);
-    TToken readProperty(library::TMethodItem& entry, ScriptObject* owner, const TToken& nameToken);
+    TToken callBuiltIn(TToken nameToken, script::TMethodItem& entry, ScriptObject* owner);
+    TToken readProperty(script::TMethodItem& entry, ScriptObject* owner, const TToken& nameToken);
     ChainResult resolveMemberChain(TToken start);
     ChainResult resolveCast(TToken typeToken);
     std::string memberName();

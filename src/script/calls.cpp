@@ -7,7 +7,7 @@
 namespace hanu::script {
 namespace {
 
-using library::TMethodItem;
+using script::TMethodItem;
 
 TToken errorToken() {
     TToken token;
@@ -58,7 +58,7 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
             if (argument.kind == tkError)
                 return argument;
             const auto at = static_cast<std::size_t>(i);
-            if (!library::ArgumentMatches(entry.argTypes[at], static_cast<TTypeCode>(argument.kind))) {
+            if (!script::ArgumentMatches(entry.argTypes[at], static_cast<TTypeCode>(argument.kind))) {
                 ReportError(errBadArgument);
                 return errorToken();
             }
@@ -82,7 +82,7 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
     } else if (completesCallWithoutBrackets(next)) {
         if (count == 0) {
             // called as it stands
-        } else if (count == 1 && entry.kind == library::kMethodProperty) {
+        } else if (count == 1 && entry.kind == script::tkProperty) {
             reportMode = true;
         } else {
             ReportError(errOpenBracketExpected);
@@ -91,14 +91,14 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
     } else {
         if (count > 0)
             ReportError(errOpenBracketExpected);
-        else if (entry.kind == library::kMethodProperty)
+        else if (entry.kind == script::tkProperty)
             ReportError(errAssignExpected);
         else
             ReportError(errSemicolonExpected);
         return errorToken();
     }
     if (reportMode)
-        entry.args[1] = Value(library::cmReportType);
+        entry.args[1] = Value(script::cmReportType);
     if (peekDepth_ == 0 && entry.callback) {
         invalidateTokens(); // a built-in that acts may change what names denote
         try {
@@ -108,7 +108,7 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
             return errorToken();
         }
     }
-    if (entry.kind == library::kMethodProcedure)
+    if (entry.kind == script::tkProcedure)
         result.kind = kTypeNone;
     return result;
 }
@@ -117,7 +117,7 @@ TToken TAnalysisCls::readProperty(TMethodItem& entry, ScriptObject* owner, const
     TToken result = nameToken;
     result.kind = static_cast<TTokenKind>(entry.kind);
     result.item = &entry;
-    entry.args[1] = Value(library::cmReportType);
+    entry.args[1] = Value(script::cmReportType);
     if (peekDepth_ == 0 && entry.callback) {
         try {
             entry.callback(owner, entry.args, result);
@@ -275,7 +275,7 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
             return result;
         }
 
-        if (entry->kind == library::kMethodProperty) {
+        if (entry->kind == script::tkProperty) {
             const bool continues = peekKind() == '.' && isChainObjectType(entry->propertyType());
             TToken value = readProperty(*entry, owner, nameToken);
             if (value.kind == tkError) {

@@ -14,11 +14,11 @@ void TMemberIndex::addObject(std::string_view objectName, std::string_view class
 }
 
 void TMemberIndex::addFunction(std::string_view functionObjectName, std::string_view functionName,
-                               library::TMethodItem entry) {
+                               script::TMethodItem entry) {
     std::string key = upperName(functionObjectName);
     key += '.';
     key += upperName(functionName);
-    functions_.try_emplace(std::move(key), std::make_unique<library::TMethodItem>(std::move(entry)));
+    functions_.try_emplace(std::move(key), std::make_unique<script::TMethodItem>(std::move(entry)));
 }
 
 const std::string* TMemberIndex::classOfObject(std::string_view objectName) const {
@@ -26,7 +26,7 @@ const std::string* TMemberIndex::classOfObject(std::string_view objectName) cons
     return found == objects_.end() ? nullptr : &found->second;
 }
 
-library::TMethodItem* TMemberIndex::findFunction(std::string_view functionObjectName,
+script::TMethodItem* TMemberIndex::findFunction(std::string_view functionObjectName,
                                                  std::string_view functionName) const {
     std::string key = upperName(functionObjectName);
     key += '.';

@@ -5,7 +5,7 @@
 // the command line and the tests.
 #pragma once
 
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "script/script_object.h"
 
 #include <memory>
@@ -24,14 +24,14 @@ public:
     void addObject(std::string_view objectName, std::string_view className);
     // The key is the function object's name, a point and the function's name; the
     // function name is stored upper-cased, the comparison ignores Latin case throughout.
-    void addFunction(std::string_view functionObjectName, std::string_view functionName, library::TMethodItem entry);
+    void addFunction(std::string_view functionObjectName, std::string_view functionName, script::TMethodItem entry);
     // Class name of an object of the window, nullptr when there is none.
     const std::string* classOfObject(std::string_view objectName) const;
-    library::TMethodItem* findFunction(std::string_view functionObjectName, std::string_view functionName) const;
+    script::TMethodItem* findFunction(std::string_view functionObjectName, std::string_view functionName) const;
 
 private:
     std::unordered_map<std::string, std::string> objects_;
-    std::unordered_map<std::string, std::unique_ptr<library::TMethodItem>> functions_;
+    std::unordered_map<std::string, std::unique_ptr<script::TMethodItem>> functions_;
 };
 
 class ProjectView {

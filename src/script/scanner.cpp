@@ -340,7 +340,7 @@ void TAnalysisCls::resolveName(TToken& token) {
         return;
     }
     // 7. built-in methods
-    if (library::TMethodItem* entry = system_.methods.FindUpper(key)) {
+    if (script::TMethodItem* entry = system_.methods.FindUpper(key)) {
         token.kind = static_cast<TTokenKind>(entry->kind);
         token.value = Value(name);
         token.item = entry;

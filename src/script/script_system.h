@@ -5,7 +5,7 @@
 // The catalogue fills `methods` and `constants` at start-up.
 #pragma once
 
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "script/analysis.h"
 #include "script/const_list.h"
 #include "script/errors.h"
@@ -28,7 +28,7 @@ public:
 
     TReservList reserved;
     TConstList constants;
-    library::TMethodList methods;
+    script::TMethodList methods;
     TVarList globals;
     TWindowNames windowNames;
     TErrorList errors;

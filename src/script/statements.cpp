@@ -349,13 +349,13 @@ void TAnalysisCls::checkPropertyAssignment(const ChainResult& chain) {
     const TToken value = EvaluateExpression();
     if (value.kind == tkError)
         return;
-    library::TMethodItem& entry = *chain.property;
+    script::TMethodItem& entry = *chain.property;
     if (static_cast<TTypeCode>(value.kind) != entry.propertyType()) {
         ReportError(errAssignmentType);
         return;
     }
     entry.args[0] = value.value;
-    entry.args[1] = Value(library::cmSetValue);
+    entry.args[1] = Value(script::cmSetValue);
     if (peekDepth_ == 0 && entry.callback) {
         TToken result = chain.value;
         try {

@@ -10,13 +10,10 @@
 #include <string>
 #include <variant>
 
-namespace hanu::library {
-struct TMethodItem;
-}
-
 namespace hanu::script {
 
 class ScriptObject;
+struct TMethodItem;
 struct TVarItem;
 
 using TTokenKind = std::uint32_t;
@@ -74,7 +71,7 @@ constexpr bool isMethodKind(TTokenKind kind) { return kind >= tkFunction && kind
 
 // What a name denotes: a variable, a built-in (or user-function) entry, a designed
 // object or window, or nothing (literals, keywords).
-using TItem = std::variant<std::monostate, TVarItem*, library::TMethodItem*, ScriptObject*>;
+using TItem = std::variant<std::monostate, TVarItem*, script::TMethodItem*, ScriptObject*>;
 
 struct TToken {
     TTokenKind kind = tkEnd;
@@ -85,7 +82,7 @@ struct TToken {
     std::string name;          // the identifier as written
 
     TVarItem* variable() const { return item.index() == 1 ? std::get<1>(item) : nullptr; }
-    library::TMethodItem* method() const { return item.index() == 2 ? std::get<2>(item) : nullptr; }
+    script::TMethodItem* method() const { return item.index() == 2 ? std::get<2>(item) : nullptr; }
     ScriptObject* object() const { return item.index() == 3 ? std::get<3>(item) : nullptr; }
 };
 

@@ -6,8 +6,8 @@
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
 #include "library/catalogue_registration.h"
-#include "build/executable_builder.h"
-#include "build/make_executable.h"
+#include "executable/executable_builder.h"
+#include "executable/make_executable.h"
 #include "designer/selection/surface_selection.h"
 #include "project/acting_builtins.h"
 #include "shell/mkexe_info.h"
@@ -192,8 +192,8 @@ void Environment::wireBackend() {
     backend.sendToBack = [this] { surface_->selection().Reorder(objects::editing::Layer::Back); };
     backend.hasCurrentObject = [&p] { return p.CurrentObject() != nullptr; };
     backend.makeExecutable = [this, &p] {
-        build::MakeExecutableHooks hooks;
-        hooks.lastProgramExitCode = [this] { return pallet_->programRunning() ? build::kStillRunning : 0; };
+        executable::MakeExecutableHooks hooks;
+        hooks.lastProgramExitCode = [this] { return pallet_->programRunning() ? executable::kStillRunning : 0; };
         hooks.terminateLastProgram = [this](int) { pallet_->Terminate(); };
         auto information = std::make_shared<std::unique_ptr<TMkExeTm_F>>();
         hooks.informationWindow = [this, information](bool shown, const std::string& name) {
@@ -205,9 +205,9 @@ void Environment::wireBackend() {
             }
         };
         hooks.activateApplication = [this] { surface_->activateWindow(); };
-        return build::MakeExecutable(p, hooks);
+        return executable::MakeExecutable(p, hooks);
     };
-    backend.executablePath = [&p] { return build::BuiltProgramPath(p); };
+    backend.executablePath = [&p] { return executable::BuiltProgramPath(p); };
     backend.executableFolder = [&p] { return p.ExePath; };
     backend.options = [this, &p] {
         TOption_frm form(p, pallet_);

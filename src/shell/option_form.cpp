@@ -1,7 +1,7 @@
 #include "shell/option_form.h"
 
-#include "build/icon.h"
 #include "components/qt_text.h"
+#include "executable/icon.h"
 #include "project/io_object.h"
 #include "shell/option_picture.h"
 #include "shell/qt_prompts.h"
@@ -28,7 +28,7 @@ constexpr int kGlyphSide = 16;
 constexpr int kFieldFontPixels = 12;
 
 QPixmap DefaultIconPicture() {
-    const std::string bytes = build::DefaultProgramIcon().SaveToIconFileForm();
+    const std::string bytes = executable::DefaultProgramIcon().SaveToIconFileForm();
     QPixmap picture;
     picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()), "ICO");
     return picture;

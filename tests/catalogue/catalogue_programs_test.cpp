@@ -300,7 +300,7 @@ protected:
             ASSERT_NE(item, nullptr);
             auto original = item->callback;
             const auto owner = entry.owner.empty() ? std::string("(global)") : utf8(entry.owner);
-            item->callback = [this, owner, original](script::ScriptObject* object, library::TMethodArgs& args,
+            item->callback = [this, owner, original](script::ScriptObject* object, script::TMethodArgs& args,
                                                      script::TToken& result) {
                 usedClasses_.insert(owner);
                 original(object, args, result);

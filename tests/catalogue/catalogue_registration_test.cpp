@@ -5,7 +5,7 @@
 #include "library/catalogue.h"
 #include "library/catalogue_callbacks.h"
 #include "library/catalogue_registration.h"
-#include "library/method_list.h"
+#include "script/method_list.h"
 #include "script/const_list.h"
 #include "script/names.h"
 #include "script/type_codes.h"
@@ -19,7 +19,7 @@ namespace hanu::test {
 namespace {
 
 using library::EntryKind;
-using library::TMethodItem;
+using script::TMethodItem;
 using script::TToken;
 using script::Value;
 
@@ -27,7 +27,7 @@ class CatalogueRegistration : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         catalogue_ = new library::Catalogue(library::readBuiltInCatalogue());
-        methods_ = new library::TMethodList;
+        methods_ = new script::TMethodList;
         constants_ = new script::TConstList;
         library::RegisterCatalogue(*catalogue_, *methods_, *constants_);
     }
@@ -56,23 +56,23 @@ protected:
     }
 
     static inline library::Catalogue* catalogue_ = nullptr;
-    static inline library::TMethodList* methods_ = nullptr;
+    static inline script::TMethodList* methods_ = nullptr;
     static inline script::TConstList* constants_ = nullptr;
 };
 
 TEST_F(CatalogueRegistration, RegistersEveryEntryAndConstantOnce) {
     EXPECT_EQ(methods_->size(), 1776u);
     EXPECT_EQ(constants_->size(), 427u);
-    library::TMethodList again;
+    script::TMethodList again;
     script::TConstList constantsAgain;
     library::RegisterCatalogue(*catalogue_, again, constantsAgain);
-    EXPECT_THROW(library::RegisterCatalogue(*catalogue_, again, constantsAgain), library::DuplicateRegistration);
+    EXPECT_THROW(library::RegisterCatalogue(*catalogue_, again, constantsAgain), script::DuplicateRegistration);
 }
 
 TEST_F(CatalogueRegistration, EveryEntryCarriesItsKindAndTypes) {
-    const std::map<EntryKind, std::int32_t> kinds = {{EntryKind::Function, library::kMethodFunction},
-                                                     {EntryKind::Procedure, library::kMethodProcedure},
-                                                     {EntryKind::Property, library::kMethodProperty}};
+    const std::map<EntryKind, std::int32_t> kinds = {{EntryKind::Function, script::tkFunction},
+                                                     {EntryKind::Procedure, script::tkProcedure},
+                                                     {EntryKind::Property, script::tkProperty}};
     for (const auto& entry : catalogue_->entries) {
         const auto* registered = methods_->Find(entry.key());
         ASSERT_NE(registered, nullptr) << utf8(entry.key());
@@ -144,8 +144,8 @@ TEST_F(CatalogueRegistration, PropertiesReportWhenAskedAndIgnoreAssignments) {
         {"TQVForm.배경", 2301},      {"TQVMemo.내용", 2309},        {"TControlScrollBar.종류", 1205},
     };
     for (const auto& [name, kind] : reads) {
-        EXPECT_EQ(call(name, library::cmReportType).kind, kind) << name;
-        const auto assigned = call(name, library::cmSetValue);
+        EXPECT_EQ(call(name, script::cmReportType).kind, kind) << name;
+        const auto assigned = call(name, script::cmSetValue);
         EXPECT_EQ(assigned.kind, script::tkFunction) << name;
         EXPECT_EQ(assigned.name, "call") << name;
     }

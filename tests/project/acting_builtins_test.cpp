@@ -52,16 +52,16 @@ TEST_F(ActingBuiltIns, ValuesComeFromTheProject) {
     objects::Component& timer = AddObject(Window("창0"), objects::kind::Timer, 100, 10);
     timer.Set("TmInterval", std::int64_t{250});
     auto& methods = session->script.methods;
-    library::TMethodItem* interval = methods.Find(cp949("TQVTimer.시간간격"));
+    script::TMethodItem* interval = methods.Find(cp949("TQVTimer.시간간격"));
     ASSERT_NE(interval, nullptr);
-    library::TMethodArgs args;
-    args[1] = script::Value(library::cmReportType);
+    script::TMethodArgs args;
+    args[1] = script::Value(script::cmReportType);
     script::TToken result;
     interval->callback(&model().ScriptObjectOf(timer), args, result);
     EXPECT_EQ(result.kind, static_cast<script::TTokenKind>(script::kTypeNumber));
     EXPECT_EQ(result.value.toNumber(), 250);
 
-    library::TMethodItem* type = methods.Find(cp949("객체형"));
+    script::TMethodItem* type = methods.Find(cp949("객체형"));
     args[0] = script::Value(button->QVName());
     type->callback(nullptr, args, result);
     EXPECT_EQ(result.kind, static_cast<script::TTokenKind>(script::kTypeTypeName));
@@ -70,7 +70,7 @@ TEST_F(ActingBuiltIns, ValuesComeFromTheProject) {
     type->callback(nullptr, args, result);
     EXPECT_EQ(result.value.toNumber(), script::kTypeNoObject);
 
-    library::TMethodItem* now = methods.Find(cp949("현재시간"));
+    script::TMethodItem* now = methods.Find(cp949("현재시간"));
     now->callback(nullptr, args, result);
     EXPECT_GT(result.value.toNumber(), 45000.0) << "a day number after 2023";
 }

@@ -72,12 +72,12 @@ TEST_F(UserFunctions, EntriesCarryKindAndParameterTypes) {
     std::vector<std::string> names;
     auto entry = BuildEntry(session->script, *function, cp949("TQVFunction.초기화"));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->kind, library::kMethodProcedure);
+    EXPECT_EQ(entry->kind, script::tkProcedure);
     EXPECT_EQ(entry->argCount, 0);
 
     entry = BuildEntry(session->script, *function, cp949("TQVFunction.합"), &names);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->kind, library::kMethodFunction);
+    EXPECT_EQ(entry->kind, script::tkFunction);
     ASSERT_EQ(entry->argCount, 3);
     EXPECT_EQ(entry->argTypes[0], script::kTypeNumber);
     EXPECT_EQ(entry->argTypes[1], script::kTypeNumber);

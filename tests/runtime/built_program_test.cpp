@@ -1,9 +1,9 @@
 // A project with two windows built into a program with the runtime template of this build
 // tree, then the program itself: its report of what it carries, and a run on the offscreen
 // platform that shows its windows and ends with 0 when they close.
-#include "build/executable_builder.h"
-#include "build/executable_layout.h"
-#include "build/make_executable.h"
+#include "executable/executable_builder.h"
+#include "executable/format/layout.h"
+#include "executable/make_executable.h"
 #include "objects/creation.h"
 #include "project/project_session.h"
 #include "support/cp949.h"
@@ -42,8 +42,8 @@ protected:
         this->edit = edit.QVName();
         Window("창1").Set("QVVisibled", false);
         model().ExePath = dir.path() + "/out";
-        EXPECT_TRUE(build::MakeExecutable(model()));
-        return build::BuiltProgramPath(model());
+        EXPECT_TRUE(executable::MakeExecutable(model()));
+        return executable::BuiltProgramPath(model());
     }
 
     test::TempDir dir;
@@ -57,7 +57,7 @@ TEST_F(BuiltProgram, DescribesItsInitTextAndWindows) {
     const std::string program = Build();
     storage::TFileQV container;
     container.SetDataHeader(std::string(storage::kProjectSignature));
-    const auto contents = build::ReadExecutableContents(test::readFileBytes(program), container);
+    const auto contents = executable::format::ReadExecutableContents(test::readFileBytes(program), container);
     ASSERT_EQ(contents.windows.size(), 2u);
 
     const test::CommandResult result = test::runCommand("HANURUN_DESCRIBE=1 '" + program + "'");
@@ -84,9 +84,9 @@ TEST_F(BuiltProgram, ProgramWithoutShownWindowsEndsAtOnce) {
     model().NewProject();
     model().AddManualWindow(cp949("창0"));
     model().ExePath = dir.path() + "/out";
-    ASSERT_TRUE(build::MakeExecutable(model()));
+    ASSERT_TRUE(executable::MakeExecutable(model()));
     const test::CommandResult result = test::runCommand(
-        "QT_QPA_PLATFORM=offscreen timeout 60 '" + build::BuiltProgramPath(model()) + "' 2>/dev/null");
+        "QT_QPA_PLATFORM=offscreen timeout 60 '" + executable::BuiltProgramPath(model()) + "' 2>/dev/null");
     EXPECT_EQ(result.exitCode, 0);
 }
 

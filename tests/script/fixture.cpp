@@ -24,15 +24,15 @@ CheckerFixture::CheckerFixture() {
     project.addObject(cp949("창2"), cp949("에디트1"), "TQVEdit");
 
     // 함수1 holds 실수함수: 합(실수: a, b) and 함수: 보기(문자: s).
-    library::TMethodItem sum;
-    sum.kind = library::kMethodFunction;
+    script::TMethodItem sum;
+    sum.kind = script::tkFunction;
     sum.argCount = 2;
     sum.argTypes[0] = kTypeNumber;
     sum.argTypes[1] = kTypeNumber;
-    sum.callback = library::ReportResult(kTypeNumber, Value(1.0));
+    sum.callback = script::ReportResult(kTypeNumber, Value(1.0));
     project.editMemberIndex(cp949("창1"))->addFunction(cp949("함수1"), cp949("합"), sum);
-    library::TMethodItem show;
-    show.kind = library::kMethodProcedure;
+    script::TMethodItem show;
+    show.kind = script::tkProcedure;
     show.argCount = 1;
     show.argTypes[0] = kTypeText;
     project.editMemberIndex(cp949("창1"))->addFunction(cp949("함수1"), cp949("보기"), show);

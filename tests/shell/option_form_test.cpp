@@ -1,4 +1,4 @@
-#include "build/icon.h"
+#include "executable/icon.h"
 #include "objects/creation.h"
 #include "platform/ini/ini_file.h"
 #include "project/project_session.h"
@@ -61,7 +61,7 @@ protected:
 
     std::string DefaultIconFile() {
         const std::string path = dir.file("program.ICO");
-        test::writeFileBytes(path, build::DefaultProgramIcon().SaveToIconFileForm());
+        test::writeFileBytes(path, executable::DefaultProgramIcon().SaveToIconFileForm());
         return path;
     }
 

@@ -1,6 +1,6 @@
 // The Edit menu and the layering items of the main window acting on the designed windows of
 // a whole environment, driven as a user drives them: palette, clicks, menu items, keys.
-#include "build/project_check.h"
+#include "executable/project_check.h"
 #include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
 #include "project/io_object.h"
@@ -202,7 +202,7 @@ TEST(ShellEditing, CopyInOneWindowPastesIntoAnotherAndTheEditMenuUndoesADelete) 
     e.click(back);
     e.menu("U1"); // 잘라내기
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1")}));
-    ASSERT_TRUE(build::CheckProject(e.project()));
+    ASSERT_TRUE(executable::CheckProject(e.project()));
     e.menu("N7");
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1")}));
     // The copy is still there to paste.

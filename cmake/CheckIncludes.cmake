@@ -1,0 +1,42 @@
+# Fails when a source of AREA includes a header of a src/ folder that is neither AREA itself,
+# one of USES, nor one of HEADERS_OF. A header belongs to the deepest area folder that holds
+# it, so "executable/format/layout.h" is the area executable/format, not executable.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" sources "${SOURCES}")
+string(REPLACE "|" ";" allowed "${USES}")
+string(REPLACE "|" ";" headers_of "${HEADERS_OF}")
+string(REPLACE "|" ";" areas "${AREAS}")
+list(APPEND allowed "${AREA}" ${headers_of})
+
+set(faults "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+/[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" header "${line}")
+    if(NOT EXISTS "${SOURCE_ROOT}/${header}")
+      continue() # not a header of src/ (a generated or system header)
+    endif()
+    # The deepest folder of the header that is an area: walk up from its folder.
+    get_filename_component(folder "${header}" DIRECTORY)
+    set(owner "")
+    while(folder)
+      if(folder IN_LIST areas)
+        set(owner "${folder}")
+        break()
+      endif()
+      get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+    if(NOT owner)
+      continue() # a header beside the sources of a program outside the areas
+    endif()
+    if(NOT owner IN_LIST allowed)
+      file(RELATIVE_PATH shown "${SOURCE_ROOT}" "${source}")
+      string(APPEND faults "  ${shown}: #include \"${header}\" (${owner} is not among the areas ${AREA} may use)\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "A wrong arrow between the layers:\n${faults}")
+endif()
+file(WRITE "${STAMP}" "")
