@@ -2,7 +2,10 @@
 // (declarations, assignments, conditions, loops, calls, member chains): MB/s and
 // statements/s. The baseline normalises the same text, a single pass over its bytes.
 // A third run checks many small texts one after another and reports the peak memory
-// before and after, which must not grow with the number of texts.
+// before and after, which must not grow with the number of texts. The outside baseline is
+// `luac5.4 -p` parsing a Lua text of the same size and shape, run as a child process in
+// the same run (see luac_baseline.h); the summary compares processor times, less the
+// time luac takes to start on an empty file.
 #include "library/catalogue_registration.h"
 #include "platform/codepage.h"
 #include "script/events.h"
@@ -10,11 +13,17 @@
 #include "script/normaliser.h"
 #include "script/script_system.h"
 
+#include "luac_baseline.h"
+#include "run_times.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +140,51 @@ void BM_ManySmallTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_ManySmallTexts)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// The Lua text and an empty one, written once for every run of luac.
+struct LuaFiles {
+    hanu::bench::TemporaryFile text{"checker.lua", hanu::bench::LuaText(workload().text.size())};
+    hanu::bench::TemporaryFile empty{"empty.lua", ""};
+};
+
+const LuaFiles& luaFiles() {
+    static const LuaFiles files;
+    return files;
+}
+
+void RunLuac(benchmark::State& state, const std::string& path) {
+    const std::vector<std::string> command = {hanu::bench::kLuac, "-p", path};
+    try {
+        hanu::bench::ChildProcessorSeconds(command); // a rejected text or a missing luac stops here
+        for (auto _ : state)
+            state.SetIterationTime(hanu::bench::ChildProcessorSeconds(command));
+    } catch (const std::runtime_error& e) {
+        state.SkipWithError((std::string(e.what()) + " (luac5.4 comes with the Debian package lua5.4)").c_str());
+    }
+}
+
+void BM_LuacParse(benchmark::State& state) {
+    RunLuac(state, luaFiles().text.path());
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(luaFiles().text.path())) / 1e6;
+}
+BENCHMARK(BM_LuacParse)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_LuacStart(benchmark::State& state) {
+    RunLuac(state, luaFiles().empty.path());
+}
+BENCHMARK(BM_LuacStart)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    hanu::bench::RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The checker's processor time against luac's (manual time: the child's processor time).
+    const double checker = reporter.cpuTime("BM_CheckEventText");
+    const double luac = reporter.time("BM_LuacParse") - reporter.time("BM_LuacStart");
+    if (checker > 0 && luac > 0)
+        std::printf("checker %.1f ms, luac5.4 -p %.1f ms (%.1f ms to start not counted) on %.2f MB; "
+                    "checker speed / luac speed: %.2f (aim: at least 1)\n",
+                    checker, luac, reporter.time("BM_LuacStart"), static_cast<double>(workload().text.size()) / 1e6, luac / checker);
+    benchmark::Shutdown();
+}

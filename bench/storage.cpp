@@ -1,7 +1,11 @@
 // Throughput of the LZH coder and the containers on a generated mixed corpus of about 10 MB
-// (English text, Korean CP949 text, binary-like records, random bytes), held against the plain
-// LZHUF coder in the same run. The coder's output is checked byte for byte against it first.
+// (English text, Korean CP949 text, binary-like records, random bytes), held against the
+// published LZHUF program (transcribed in the tests) in the same run: its output is checked
+// byte for byte against ours first, then both compress and expand the corpus and the summary
+// gives our speed over theirs. Run with --benchmark_repetitions=N on a busy machine: the
+// summary takes each benchmark's fastest run.
 #include "../tests/storage/classic_lzhuf.h"
+#include "run_times.h"
 #include "platform/codepage.h"
 #include "storage/file_qv.h"
 #include "storage/lzh_coder.h"
@@ -10,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -141,7 +144,7 @@ void BM_LzhCompress(benchmark::State& state) {
     SetBytes(state, Corpus().size());
 }
 
-void BM_LzhCompressPlain(benchmark::State& state) {
+void BM_LzhCompressPublished(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(hanu::test::ClassicLzhuf::Compress(Corpus()));
     SetBytes(state, Corpus().size());
@@ -153,7 +156,7 @@ void BM_LzhExpand(benchmark::State& state) {
     SetBytes(state, Corpus().size());
 }
 
-void BM_LzhExpandPlain(benchmark::State& state) {
+void BM_LzhExpandPublished(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(hanu::test::ClassicLzhuf::Expand(Compressed()));
     SetBytes(state, Corpus().size());
@@ -209,35 +212,24 @@ void BM_LineContainerLoad(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LzhCompress)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LzhCompressPlain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LzhCompressPublished)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LzhExpand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LzhExpandPlain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LzhExpandPublished)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_StreamContainerPack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamContainerUnpack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineContainerSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LineContainerLoad)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's throughput for the summary against the baseline.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const auto rate = run.counters.find("bytes_per_second");
-            if (rate != run.counters.end() && !run.error_occurred) {
-                const std::string name = run.benchmark_name();
-                throughput[name.substr(0, name.find('/'))] = rate->second.value / kMegabyte;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> throughput;
-};
+// Throughput in MB/s of processor time; 0 when the benchmark did not run.
+double Throughput(const hanu::bench::RunTimesReporter& reporter, const char* name) {
+    const double milliseconds = reporter.cpuTime(name);
+    return milliseconds > 0 ? static_cast<double>(Corpus().size()) / kMegabyte / (milliseconds / 1e3) : 0.0;
+}
 
-void PrintRatio(const SummaryReporter& reporter, const char* what, const std::string& ours, const std::string& plain) {
-    const auto a = reporter.throughput.find(ours), b = reporter.throughput.find(plain);
-    if (a == reporter.throughput.end() || b == reporter.throughput.end())
-        return;
-    std::printf("%-26s %8.1f MB/s   plain LZHUF %6.1f MB/s   ratio %.2f\n", what, a->second, b->second, a->second / b->second);
+void PrintRatio(const hanu::bench::RunTimesReporter& reporter, const char* what, const char* ours, const char* published) {
+    const double a = Throughput(reporter, ours), b = Throughput(reporter, published);
+    if (a > 0 && b > 0)
+        std::printf("%-12s ours %6.1f MB/s   published LZHUF %6.1f MB/s   ours/published %.2f\n", what, a, b, a / b);
 }
 
 } // namespace
@@ -246,19 +238,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::string& corpus = Corpus();
     const bool identical = Compressed() == hanu::test::ClassicLzhuf::Compress(corpus) &&
-                           hanu::storage::lzh::Expand(Compressed()) == corpus;
-    std::printf("corpus %zu bytes, compressed %zu bytes; output byte-identical to the plain coder: %s\n",
+                           hanu::storage::lzh::Expand(Compressed()) == corpus &&
+                           hanu::test::ClassicLzhuf::Expand(Compressed()) == corpus;
+    std::printf("corpus %zu bytes, compressed %zu bytes; output byte-identical to the published coder: %s\n",
                 corpus.size(), Compressed().size(), identical ? "yes" : "NO");
     if (!identical)
         return 1;
-    SummaryReporter reporter;
+    hanu::bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "compression", "BM_LzhCompress", "BM_LzhCompressPlain");
-    PrintRatio(reporter, "expansion", "BM_LzhExpand", "BM_LzhExpandPlain");
+    std::printf("processor time, fastest run of each:\n");
+    PrintRatio(reporter, "compression", "BM_LzhCompress", "BM_LzhCompressPublished");
+    PrintRatio(reporter, "expansion", "BM_LzhExpand", "BM_LzhExpandPublished");
     for (const char* name : {"BM_StreamContainerPack", "BM_StreamContainerUnpack", "BM_LineContainerSave", "BM_LineContainerLoad"}) {
-        const auto found = reporter.throughput.find(name);
-        if (found != reporter.throughput.end())
-            std::printf("%-26s %8.1f MB/s\n", name + 3, found->second);
+        if (const double rate = Throughput(reporter, name); rate > 0)
+            std::printf("%-26s %8.1f MB/s\n", name + 3, rate);
     }
     benchmark::Shutdown();
     return 0;

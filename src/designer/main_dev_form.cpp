@@ -7,6 +7,7 @@
 #include "designer/tile.h"
 #include "objects/creation.h"
 #include "project/environment_messages.h"
+#include "project/save_answers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,8 +30,6 @@ namespace kind = objects::kind;
 const QColor kSurfaceColour(0, 128, 128);
 // Where a right press puts the palette: this far up and left of the cursor.
 constexpr int kPaletteOffset = 30;
-// The answer of AskSaveProject that cancels.
-constexpr int kAnswerCancel = 2;
 // The parameter of message 2056 that switches the Ctrl shortcuts on.
 constexpr int kShortcutsOn = 1;
 
@@ -523,7 +522,7 @@ void TMainDev_f::handleKeyRelease(QKeyEvent& event) {
 }
 
 void TMainDev_f::closeEvent(QCloseEvent* event) {
-    if (host_.AskSaveProject() == kAnswerCancel) {
+    if (host_.AskSaveProject() == project::kAnswerCancelled) {
         event->ignore();
         return;
     }

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "objects/component.h"
+#include "objects/editing/direction.h"
 
 namespace hanu::designer {
 
-enum class Direction { Left, Up, Right, Down };
+using objects::editing::Direction;
 
 // Among the controls owned by the current object's window (those with a parent), those
 // whose left (Left/Right) or top (Up/Down) is strictly smaller (Left/Up) or greater

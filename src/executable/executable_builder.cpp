@@ -9,8 +9,6 @@
 #include "objects/window_stream.h"
 #include "platform/atomic_file.h"
 #include "project/io_object.h"
-#include "project/project_texts.h"
-#include "project/window_names.h"
 #include "script/normaliser.h"
 #include "storage/file_bytes.h"
 #include "storage/lzhn.h"
@@ -24,7 +22,6 @@ namespace hanu::executable {
 namespace {
 
 constexpr std::string_view kLibraryFolder = "Lib/";
-constexpr std::string_view kProgramExtension = ".exe";
 // rwxr-xr-x: a program anybody may start, only its owner change.
 constexpr auto kProgramPermissions = std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
@@ -54,11 +51,7 @@ std::string WindowSerialisation(project::TInOutObject& project, const project::T
         SerialisingWindow serialising(project.Designer(), *record.Form);
         return objects::WindowToStream(*record.Form);
     }
-    std::string payload;
-    project::WindowSignature signature(project.FileQV());
-    if (!project.FileQV().LoadStreamFromFile(record.FileName, payload))
-        throw project::WindowFileError(project::text(project::Text::NotAWindow));
-    return payload;
+    return project.Files().ReadWindowStream(record.FileName);
 }
 
 std::string ExpandTemplate(const std::string& path) {
@@ -74,7 +67,7 @@ std::string TemplatePath(const project::TInOutObject& project) {
 }
 
 std::string BuiltProgramPath(const project::TInOutObject& project) {
-    return project.ExePath + "/" + project::NativeName(project.ProjectName()) + std::string(kProgramExtension);
+    return project.Paths().ProgramFile(project.ExePath);
 }
 
 std::string AssembleExecutable(project::TInOutObject& project) {

@@ -53,7 +53,7 @@ objects::Component* FindObjectAnywhere(const TInOutObject& project, const std::s
 // _창읽어(file name): loads a window file of the project into it.
 void LoadProjectWindow(TInOutObject& project, TMethodArgs& args, TToken& result) {
     SetKind(result, script::kTypeNone);
-    const std::string path = project.PrjPath + "/" + NativeName(args[0].toText());
+    const std::string path = project.Paths().FileInFolder(args[0].toText());
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return; // the project simply lacks that window

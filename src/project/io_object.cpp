@@ -2,12 +2,10 @@
 
 #include "objects/creation.h"
 #include "objects/object_kind.h"
-#include "platform/codepage.h"
-#include "platform/ini/ini_file.h"
 #include "platform/shell_association.h"
 #include "project/file_types.h"
+#include "project/project_file_format.h"
 #include "project/project_texts.h"
-#include "project/settings_keys.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,43 +14,28 @@
 namespace hanu::project {
 namespace {
 
-constexpr std::string_view kProjectsFolder = "Projects/myProject";
-constexpr std::string_view kExecuteFolder = "Execute";
-
 // A new window: left, top; width and height are half the screen's.
 constexpr int kNewWindowLeft = 5;
 constexpr int kNewWindowTop = 30;
 // 10 points at the windows' 96 pixels per inch, as the stream stores a font size.
 constexpr std::int64_t kNewWindowFontHeight = -13;
 
-std::string WithoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-} // namespace
-
-std::string EnvDirOf(const std::string& executablePath) {
-    std::string folder = std::filesystem::path(executablePath).parent_path().string();
+std::string WithTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
 }
 
-WindowSignature::WindowSignature(storage::TFileQV& container) : container_(container) {
-    container_.SetDataHeader(std::string(storage::kWindowSignature));
-}
+} // namespace
 
-WindowSignature::~WindowSignature() { container_.SetDataHeader(std::string(storage::kProjectSignature)); }
+std::string EnvDirOf(const std::string& executablePath) {
+    return WithTrailingSlash(std::filesystem::path(executablePath).parent_path().string());
+}
 
 TInOutObject::TInOutObject(EnvironmentInfo environment, EnvironmentBus& bus, Prompts& prompts,
                            DesignerLink& designer, FileOperations& files)
-    : environment_(std::move(environment)), bus_(bus), prompts_(prompts), designer_(designer), files_(files) {
-    EnvDir = environment_.envDir;
-    if (EnvDir.empty() || EnvDir.back() != '/')
-        EnvDir += '/';
-    fileQV_.SetDataHeader(std::string(storage::kProjectSignature));
+    : EnvDir(WithTrailingSlash(environment.envDir)), environment_(std::move(environment)), bus_(bus),
+      prompts_(prompts), designer_(designer), settings_(EnvDir), files_(files) {
     ReadSettings();
     templateName_ = std::string(kDefaultTemplateName);
 }
@@ -63,33 +46,25 @@ TInOutObject::~TInOutObject() {
     currentWindow_ = nullptr;
 }
 
-std::string TInOutObject::DefaultProjectFolder() const { return EnvDir + std::string(kProjectsFolder); }
+std::string TInOutObject::DefaultExecuteFolder() const {
+    return ProjectPaths(ProjectPaths::DefaultFolder(EnvDir), {}).ExecuteFolder();
+}
 
 void TInOutObject::ReadSettings() {
-    const std::string defaultFolder = DefaultProjectFolder();
-    PrjPath = defaultFolder;
-    ExePath = defaultFolder + "/" + std::string(kExecuteFolder);
-    IconFile.clear();
-    HelpURL.clear();
-    if (!environment_.useSettings)
-        return;
-    try {
-        platform::IniFile settings(SettingsPath());
-        PrjPath = WithoutTrailingSlash(settings.ReadString(kPathSection, kPrjPathKey, PrjPath));
-        ExePath = settings.ReadString(kPathSection, kExePathKey, ExePath);
-        IconFile = settings.ReadString(kPathSection, kIconFileKey, "");
-        HelpURL = settings.ReadString(kHelpSection, kUrlKey, "");
-        if (!settings.ReadBool(kPathSection, kRegKey, false)) {
+    ProjectSettings settings;
+    settings.prjPath = ProjectPaths::DefaultFolder(EnvDir);
+    settings.exePath = DefaultExecuteFolder();
+    if (environment_.useSettings) {
+        settings = settings_.ReadProjectSettings(std::move(settings), [this] {
             const std::string dataHome =
                 environment_.dataHome.empty() ? platform::XdgDataHome() : environment_.dataHome;
             RegisterFileTypes(environment_.executablePath, dataHome);
-            settings.WriteBool(kPathSection, kRegKey, true);
-            settings.UpdateFile();
-        }
-    } catch (const std::exception&) {
-        // The settings never fail: what cannot be read or written keeps its default, and
-        // registration is tried again at the next start.
+        });
     }
+    PrjPath = std::move(settings.prjPath);
+    ExePath = std::move(settings.exePath);
+    IconFile = std::move(settings.iconFile);
+    HelpURL = std::move(settings.helpUrl);
 }
 
 void TInOutObject::SetProjectName(const std::string& name) {
@@ -100,50 +75,9 @@ void TInOutObject::SetProjectName(const std::string& name) {
 
 // ---- Windows ---------------------------------------------------------------------
 
-TIOForm* TInOutObject::FindRecord(std::string_view name) const {
-    const auto it = windows_.find(name);
-    return it == windows_.end() ? nullptr : it->second.get();
-}
-
-objects::Component* TInOutObject::FindWindow(std::string_view name) const {
-    const TIOForm* record = FindRecord(name);
-    return record ? record->Form.get() : nullptr;
-}
-
-objects::Component* TInOutObject::FindByQualifiedName(std::string_view name) const {
-    const std::size_t point = name.find('.');
-    if (point == std::string_view::npos)
-        return FindWindow(name);
-    objects::Component* window = FindWindow(name.substr(0, point));
-    if (!window)
-        return nullptr;
-    const std::string_view objectName = name.substr(point + 1);
-    for (const auto& object : window->components()) {
-        if (object->QVName() == objectName)
-            return object.get();
-    }
-    return nullptr;
-}
-
-void TInOutObject::CopyWindowNames(std::vector<std::string>& names) const {
-    names.clear();
-    for (const auto& [name, record] : windows_)
-        names.push_back(name);
-}
-
-void TInOutObject::LoadedWindowNames(std::vector<std::string>& names) const {
-    names.clear();
-    for (const auto& [name, record] : windows_) {
-        if (record->loaded())
-            names.push_back(name);
-    }
-}
-
 TIOForm& TInOutObject::AddWindow(std::unique_ptr<objects::Component> form, const std::string& fileName) {
     const std::string name = WindowName(*form);
-    TIOForm* record = FindRecord(name);
-    if (!record)
-        record = windows_.emplace(name, std::make_unique<TIOForm>()).first->second.get();
+    TIOForm* record = &windows_.RecordFor(name);
     if (record->Form && record->Form != form) {
         // Never drop a loaded window silently: the callers refuse a loaded name first.
         throw std::logic_error("AddWindow: a loaded window of that name is in the project");
@@ -161,21 +95,6 @@ TIOForm& TInOutObject::AddWindow(std::unique_ptr<objects::Component> form, const
         PostRelease(std::move(record->Form));
     }
     return *record;
-}
-
-bool TInOutObject::RenameWindow(const std::string& oldName, const std::string& newName) {
-    auto node = windows_.extract(oldName);
-    if (node.empty())
-        return false;
-    if (!SameName(oldName, newName) && windows_.contains(newName)) {
-        windows_.insert(std::move(node));
-        return false;
-    }
-    if (node.mapped()->Form)
-        node.mapped()->Form->SetQVName(newName);
-    node.key() = newName;
-    windows_.insert(std::move(node));
-    return true;
 }
 
 objects::Component* TInOutObject::CurrentWindowForm() const {
@@ -220,33 +139,6 @@ objects::Component* TInOutObject::CurrentObject() const {
     return currentWindow_ ? currentWindow_->CurrentObject : nullptr;
 }
 
-void TInOutObject::SelectNearest(Direction direction) {
-    objects::Component* current = CurrentObject();
-    if (!current || !current->classInfo() || !current->classInfo()->isControl)
-        return;
-    const bool horizontal = direction == Direction::Left || direction == Direction::Right;
-    const bool towardsLess = direction == Direction::Left || direction == Direction::Up;
-    const char* edge = horizontal ? "Left" : "Top";
-    const std::int64_t from = current->GetInteger(edge);
-    objects::Component* best = nullptr;
-    std::int64_t bestEdge = 0;
-    for (const auto& owned : current->window().components()) {
-        objects::Component* object = owned.get();
-        if (object == current || !object->classInfo() || !object->classInfo()->isControl)
-            continue;
-        const std::int64_t at = object->GetInteger(edge);
-        const bool onSide = towardsLess ? at < from : at > from;
-        if (!onSide)
-            continue;
-        // Ties go to the first in creation order: only a strictly nearer edge replaces.
-        if (!best || (towardsLess ? at > bestEdge : at < bestEdge)) {
-            best = object;
-            bestEdge = at;
-        }
-    }
-    bus_.Post(UM_SELECT_OBJECT, best ? best : current);
-}
-
 // ---- Projects --------------------------------------------------------------------
 
 int TInOutObject::NewProject() {
@@ -257,7 +149,7 @@ int TInOutObject::NewProject() {
     NewHostProject();
     NewWindow();
     Untitled = true;
-    ExePath = DefaultProjectFolder() + "/" + std::string(kExecuteFolder);
+    ExePath = DefaultExecuteFolder();
     return answer;
 }
 
@@ -266,19 +158,11 @@ void TInOutObject::NewHostProject() {
     if (ProjectOpen())
         CloseProject();
     InitCommands.clear();
-    projectLines_.emplace(std::vector<std::string>{text(Text::ProjectNameWord) + ": \"" +
-                                                   std::string(kNewProjectName) + "\";"});
+    projectLines_.emplace(std::vector<std::string>{ProjectLineOfName(std::string(kNewProjectName))});
     SetProjectName(std::string(kNewProjectName));
 }
 
-std::string TInOutObject::UniqueWindowName() const {
-    const std::string& prefix = text(Text::WindowPrefix);
-    for (int n = 0;; ++n) {
-        std::string name = prefix + std::to_string(n);
-        if (!windows_.contains(name))
-            return name;
-    }
-}
+std::string TInOutObject::UniqueWindowName() const { return windows_.UniqueName(text(Text::WindowPrefix)); }
 
 void TInOutObject::InitNewWindow(objects::Component& form) const {
     const std::string name = UniqueWindowName();
@@ -299,14 +183,15 @@ void TInOutObject::InitNewWindow(objects::Component& form) const {
 }
 
 std::string TInOutObject::NewWindow() {
+    // Dressed before it is listed: its name is the first one no listed window has.
     const std::string name = UniqueWindowName();
-    auto record = std::make_unique<TIOForm>();
-    record->Form = objects::NewWindow(name, name);
-    InitNewWindow(*record->Form);
-    record->Modified = true;
-    record->StartVisible = record->Form->GetBoolean("QVVisibled");
-    objects::Component& form = *record->Form;
-    windows_.emplace(name, std::move(record));
+    std::unique_ptr<objects::Component> window = objects::NewWindow(name, name);
+    InitNewWindow(*window);
+    TIOForm& record = windows_.RecordFor(name);
+    record.Form = std::move(window);
+    record.Modified = true;
+    record.StartVisible = record.Form->GetBoolean("QVVisibled");
+    objects::Component& form = *record.Form;
     SetCurrentWindow(name);
     bus_.Post(UM_SHOW_IN_EDITOR, &form);
     designer_.ShowWindow(form);
@@ -327,23 +212,23 @@ void TInOutObject::PostRelease(std::unique_ptr<objects::Component> form) {
 
 void TInOutObject::CloseProject() {
     if (ProjectOpen()) {
-        LastProjectFile = ProjectFilePath();
+        LastProjectFile = Paths().ProjectFile();
         projectLines_.reset();
     }
     ClearGlobalVariables();
     Modified = false;
-    for (auto& [name, record] : windows_) {
+    for (const auto& [name, record] : windows_.List()) {
         if (record->Form) {
             designer_.ForgetUndo(*record->Form);
             designer_.BeforeClose(*record->Form);
         }
     }
     currentWindow_ = nullptr;
-    for (auto& [name, record] : windows_) {
+    for (const auto& [name, record] : windows_.List()) {
         record->CurrentObject = nullptr;
         PostRelease(std::move(record->Form));
     }
-    windows_.clear();
+    windows_.Clear();
     manualWindows_.clear();
     bus_.WaitForBarrier();
 }

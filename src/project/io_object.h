@@ -4,24 +4,31 @@
 // settings file and the project's configuration file, and creates, saves and opens
 // projects, windows and function files.
 //
-// Notifications go out through the EnvironmentBus (releases of windows are posted work);
-// everything shown to a person goes through Prompts; the design surface is reached
-// through DesignerLink.
+// The model keeps the state and the operations; the jobs below them are small classes of
+// their own: the settings file (SettingsFile), where the project's files are
+// (ProjectPaths), the list of windows (WindowRegistry) and the container files
+// (ContainerFiles). Notifications go out through the EnvironmentBus (releases of windows
+// are posted work); everything shown to a person goes through Prompts; the design surface
+// is reached through DesignerLink.
 #pragma once
 
 #include "objects/component.h"
+#include "project/container_files.h"
 #include "project/designer_link.h"
 #include "project/environment_bus.h"
 #include "project/environment_info.h"
 #include "project/file_transaction.h"
 #include "project/io_form.h"
+#include "project/project_paths.h"
 #include "project/prompts.h"
+#include "project/save_answers.h"
 #include "project/script_objects.h"
+#include "project/settings_file.h"
 #include "project/window_names.h"
+#include "project/window_registry.h"
 #include "script/project_view.h"
 #include "storage/file_qv.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,20 +41,11 @@ class ScriptSystem;
 
 namespace hanu::project {
 
-// The answers of AskSaveProject and NewProject.
-inline constexpr int kAnswerCancelled = 2;
-inline constexpr int kAnswerNothingToSave = 3;
-inline constexpr int kAnswerSaved = 6;
-inline constexpr int kAnswerNotSaved = 7;
-
 // The name of a new project.
 inline constexpr std::string_view kNewProjectName = "Projectn";
 // The runtime template's file name inside EnvDir + "Lib/".
 inline constexpr std::string_view kDefaultTemplateName = "main.lib";
 
-enum class Direction { Left, Right, Up, Down };
-
-using WindowMap = std::map<std::string, std::unique_ptr<TIOForm>, NameLess>;
 using NameSet = std::set<std::string, NameLess>;
 
 class TInOutObject : public script::ProjectView {
@@ -83,10 +81,9 @@ public:
     // Reads rerez.ini into PrjPath, ExePath, IconFile and HelpURL; on a first start
     // registers the file types and records it. Never fails.
     void ReadSettings();
-    std::string SettingsPath() const { return EnvDir + "rerez.ini"; }
+    const SettingsFile& Settings() const { return settings_; }
 
     const std::string& TemplateName() const { return templateName_; }
-    void SetTemplateName(std::string name) { templateName_ = std::move(name); }
 
     const std::string& ProjectName() const { return projectName_; }
     // A non-empty name becomes the project's name; posts UM_PROJECT_TITLE in any case.
@@ -96,16 +93,19 @@ public:
     bool ProjectOpen() const { return projectLines_.has_value(); }
     const std::vector<std::string>* ProjectLines() const { return projectLines_ ? &*projectLines_ : nullptr; }
 
+    // Where the open project's files are (the project folder and name as they stand).
+    ProjectPaths Paths() const { return ProjectPaths(PrjPath, projectName_); }
+
     // ---- Windows ------------------------------------------------------------------
-    const WindowMap& WindowList() const { return windows_; }
-    TIOForm* FindRecord(std::string_view name) const;
+    const WindowMap& WindowList() const { return windows_.List(); }
+    TIOForm* FindRecord(std::string_view name) const { return windows_.Find(name); }
     // The loaded window of that name; null for an unknown or inactive window.
-    objects::Component* FindWindow(std::string_view name) const;
+    objects::Component* FindWindow(std::string_view name) const { return windows_.FindWindow(name); }
     // "window" or "window.object": the object whose QVName is exactly the rest, searched
     // in creation order among everything the window owns.
-    objects::Component* FindByQualifiedName(std::string_view name) const;
-    void CopyWindowNames(std::vector<std::string>& names) const;
-    void LoadedWindowNames(std::vector<std::string>& names) const;
+    objects::Component* FindByQualifiedName(std::string_view name) const { return windows_.FindByQualifiedName(name); }
+    void CopyWindowNames(std::vector<std::string>& names) const { names = windows_.Names(); }
+    void LoadedWindowNames(std::vector<std::string>& names) const { names = windows_.LoadedNames(); }
     // The name a window is known by in the project.
     static std::string WindowName(const objects::Component& form) { return form.QVName(); }
 
@@ -114,7 +114,9 @@ public:
     TIOForm& AddWindow(std::unique_ptr<objects::Component> form, const std::string& fileName);
     // Renames a window and re-keys its record. False when there is no such window or the
     // new name belongs to another window.
-    bool RenameWindow(const std::string& oldName, const std::string& newName);
+    bool RenameWindow(const std::string& oldName, const std::string& newName) {
+        return windows_.Rename(oldName, newName);
+    }
 
     TIOForm* CurrentWindow() const { return currentWindow_; }
     objects::Component* CurrentWindowForm() const;
@@ -122,7 +124,6 @@ public:
     void ShowCurrentWindow();
     void SetCurrentObject(objects::Component* object);
     objects::Component* CurrentObject() const;
-    void SelectNearest(Direction direction);
 
     // ---- Projects -----------------------------------------------------------------
     int NewProject();
@@ -156,7 +157,6 @@ public:
     void NoteWindowLoadFailure() { windowLoadFailed_ = true; }
 
     // ---- The project's configuration file ----------------------------------------
-    std::string ConfigPath() const { return PrjPath + "/" + NativeName(projectName_) + ".cfg"; }
     bool ReadWindowConfig(const objects::Component& form);
     void ForgetInactive(const std::string& name);
     void ReadManualWindows();
@@ -180,10 +180,11 @@ public:
     std::string OpenWindow();
     bool CloseWindow(TIOForm& record, bool remove);
 
-    // The container component; its signature is the project's except while a window
-    // file is read or written.
-    const storage::TFileQV& FileQV() const { return fileQV_; }
-    storage::TFileQV& FileQV() { return fileQV_; }
+    // The container files; their container keeps the project signature.
+    const ContainerFiles& Files() const { return files_; }
+    // The container component (always the project signature); tests fix its seed.
+    const storage::TFileQV& FileQV() const { return files_.Container(); }
+    storage::TFileQV& FileQV() { return files_.Container(); }
 
     EnvironmentBus& Bus() { return bus_; }
     Prompts& Ask() { return prompts_; }
@@ -194,10 +195,7 @@ public:
     void PostRelease(std::unique_ptr<objects::Component> form);
 
 private:
-    friend class ProjectSave;
-
-    std::string ProjectFilePath() const { return PrjPath + "/" + NativeName(projectName_) + ".qvp"; }
-    std::string DefaultProjectFolder() const;
+    std::string DefaultExecuteFolder() const;
     void WriteConfigInto(FileTransaction& transaction) const;
     std::vector<std::string> BuildProjectLines() const;
     std::string WindowFileBytes(TIOForm& record);
@@ -207,7 +205,6 @@ private:
     bool RunCommandPart(const std::string& commandPart);
     void ClearGlobalVariables();
     bool SaveWindowThroughDialog(TIOForm& record, bool saveAs);
-    bool OpenProjectText(const std::string& path);
     void ChooseCurrentAfterClose();
     FileDialogRequest ProjectDialog(bool save, std::string title) const;
     FileDialogRequest WindowDialog(bool save, std::string title, const std::string& initial) const;
@@ -216,38 +213,18 @@ private:
     EnvironmentBus& bus_;
     Prompts& prompts_;
     DesignerLink& designer_;
-    FileOperations& files_;
-    storage::TFileQV fileQV_;
+    SettingsFile settings_;
+    ContainerFiles files_;
 
     std::string templateName_;
     std::string projectName_;
-    WindowMap windows_;
+    WindowRegistry windows_;
     TIOForm* currentWindow_ = nullptr;
     NameSet manualWindows_;
     std::optional<std::vector<std::string>> projectLines_;
     script::ScriptSystem* script_ = nullptr;
     std::shared_ptr<ScriptObjects> scriptObjects_ = std::make_shared<ScriptObjects>();
     bool windowLoadFailed_ = false;
-};
-
-// A window file that cannot be read: missing, unreadable, with another signature or a
-// damaged stream. what() is the platform's message.
-class WindowFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Switches the container to the window signature for its lifetime and back to the
-// project signature on every exit path.
-class WindowSignature {
-public:
-    explicit WindowSignature(storage::TFileQV& container);
-    ~WindowSignature();
-    WindowSignature(const WindowSignature&) = delete;
-    WindowSignature& operator=(const WindowSignature&) = delete;
-
-private:
-    storage::TFileQV& container_;
 };
 
 } // namespace hanu::project

@@ -1,9 +1,8 @@
 #include "project/option_values.h"
 
-#include "platform/ini/ini_file.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
-#include "project/settings_keys.h"
+#include "project/settings_file.h"
 #include "storage/file_bytes.h"
 
 #include <filesystem>
@@ -66,12 +65,7 @@ bool TOptionValues::ChooseIcon() {
 
 bool TOptionValues::Accept() {
     try {
-        platform::IniFile settings(project_.SettingsPath());
-        settings.WriteString(kPathSection, kPrjPathKey, prjPath_);
-        settings.WriteString(kPathSection, kExePathKey, exePath_);
-        settings.WriteString(kPathSection, kBackFileKey, backFile_);
-        settings.WriteString(kPathSection, kIconFileKey, iconFile_);
-        settings.UpdateFile();
+        project_.Settings().WritePaths(PathSettings{prjPath_, exePath_, backFile_, iconFile_});
     } catch (const std::exception& e) {
         dialogs_.ErrorBox(e.what());
         return false;

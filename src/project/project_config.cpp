@@ -24,7 +24,7 @@ bool TInOutObject::ReadWindowConfig(const objects::Component& form) {
     if (!ProjectOpen())
         return true;
     try {
-        const platform::IniFile config(ConfigPath());
+        const platform::IniFile config(Paths().ConfigFile());
         const std::string iconPath = config.ReadString(kIconSection, kIconPathKey, "");
         if (storage::FileExists(iconPath))
             IconFile = iconPath;
@@ -36,10 +36,11 @@ bool TInOutObject::ReadWindowConfig(const objects::Component& form) {
 }
 
 void TInOutObject::ForgetInactive(const std::string& name) {
-    if (!ProjectOpen() || !storage::FileExists(ConfigPath()))
+    const std::string path = Paths().ConfigFile();
+    if (!ProjectOpen() || !storage::FileExists(path))
         return;
     try {
-        platform::IniFile config(ConfigPath());
+        platform::IniFile config(path);
         config.DeleteKey(kInactiveSection, name);
         if (config.modified())
             config.UpdateFile();
@@ -50,18 +51,19 @@ void TInOutObject::ForgetInactive(const std::string& name) {
 
 void TInOutObject::ReadManualWindows() {
     manualWindows_.clear();
-    if (!storage::FileExists(ConfigPath())) {
+    const std::string path = Paths().ConfigFile();
+    if (!storage::FileExists(path)) {
         // No configuration yet: the next save writes every window and a new one.
-        for (auto& [name, record] : windows_)
+        for (const auto& [name, record] : windows_.List())
             record->Modified = true;
         return;
     }
     try {
-        const platform::IniFile config(ConfigPath());
+        const platform::IniFile config(path);
         for (const std::string& key : config.ReadSection(kManualSection))
             manualWindows_.insert(key);
     } catch (const std::exception&) {
-        for (auto& [name, record] : windows_)
+        for (const auto& [name, record] : windows_.List())
             record->Modified = true;
     }
 }
@@ -69,19 +71,20 @@ void TInOutObject::ReadManualWindows() {
 // WriteManualWindows and WriteWindowConfig of a project save, as the text of the new
 // configuration file (the old one's other sections are kept).
 void TInOutObject::WriteConfigInto(FileTransaction& transaction) const {
-    platform::IniFile config(ConfigPath());
+    const std::string path = Paths().ConfigFile();
+    platform::IniFile config(path);
     config.EraseSection(kManualSection);
     std::size_t count = 0;
     for (const std::string& name : manualWindows_)
         config.WriteInteger(kManualSection, name, static_cast<long>(std::min(count++, kManualValueLimit)));
     config.EraseSection(kInactiveSection);
-    for (const auto& [name, record] : windows_) {
+    for (const auto& [name, record] : windows_.List()) {
         if (!record->loaded())
             config.WriteString(kInactiveSection, name, kInactiveValue);
     }
     if (storage::FileExists(IconFile))
         config.WriteString(kIconSection, kIconPathKey, IconFile);
-    transaction.Add(ConfigPath(), config.Text());
+    transaction.Add(path, config.Text());
 }
 
 } // namespace hanu::project

@@ -3,6 +3,7 @@
 #include "project/io_object.h"
 
 #include "project/project_file_format.h"
+#include "project/project_paths.h"
 #include "project/project_texts.h"
 #include "project/window_names.h"
 #include "storage/file_bytes.h"
@@ -14,9 +15,7 @@ namespace hanu::project {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kProjectExtension = "qvp";
 constexpr std::string_view kProjectFilter = "Project files (*.qvp)|*.QVP";
-constexpr std::string_view kExecuteFolder = "Execute";
 
 std::string FolderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
@@ -90,7 +89,7 @@ FileDialogRequest TInOutObject::ProjectDialog(bool save, std::string title) cons
 
 std::vector<std::string> TInOutObject::BuildProjectLines() const {
     std::vector<std::string> lines{InitCommands, ProjectLineOfName(projectName_)};
-    for (const auto& [name, record] : windows_)
+    for (const auto& [name, record] : windows_.List())
         lines.push_back(WindowLineOfFile(record->FileName));
     return lines;
 }
@@ -113,12 +112,12 @@ bool TInOutObject::SaveProject() {
     }
 
     bool result = true;
-    FileTransaction transaction(files_);
+    FileTransaction transaction = files_.Transaction();
     // The records written by this save, with their files.
     std::map<TIOForm*, std::string> written;
     std::map<TIOForm*, std::string> previousNames;
     try {
-        for (auto& [name, record] : windows_) {
+        for (const auto& [name, record] : windows_.List()) {
             if (!record->Modified)
                 continue;
             if (storage::FileExists(record->FileName)) {
@@ -145,7 +144,7 @@ bool TInOutObject::SaveProject() {
             record->FileName = path;
         }
         const std::vector<std::string> lines = BuildProjectLines();
-        transaction.Add(ProjectFilePath(), fileQV_.LinesToBytes(lines));
+        transaction.Add(Paths().ProjectFile(), files_.ProjectFileBytes(lines));
         WriteConfigInto(transaction);
         transaction.Commit();
 
@@ -153,7 +152,7 @@ bool TInOutObject::SaveProject() {
             record->Modified = false;
         projectLines_ = lines;
         Untitled = false;
-        ExePath = PrjPath + "/" + std::string(kExecuteFolder);
+        ExePath = Paths().ExecuteFolder();
         if (result)
             Modified = false;
         return result;
@@ -173,7 +172,7 @@ bool TInOutObject::SaveProjectAs() {
         return false;
     projectName_ = ScriptNameOfFile(std::filesystem::path(*chosen).stem().string());
     PrjPath = FolderOf(*chosen);
-    for (auto& [name, record] : windows_) {
+    for (const auto& [name, record] : windows_.List()) {
         if (!storage::FileExists(record->FileName))
             record->Modified = true;
     }
@@ -197,7 +196,7 @@ bool TInOutObject::OpenProjectFile(const std::string& path) {
     std::vector<std::string> lines;
     std::string initCommands;
     std::vector<std::string> commandLines;
-    if (!fileQV_.LoadLines(path, lines) || !SplitProjectFile(lines, initCommands, commandLines)) {
+    if (!files_.ReadProjectLines(path, lines) || !SplitProjectFile(lines, initCommands, commandLines)) {
         prompts_.ErrorBox(text(Text::NotAProject));
         return false;
     }
@@ -211,7 +210,7 @@ bool TInOutObject::OpenProjectFile(const std::string& path) {
     projectLines_ = commandLines;
     projectName_.clear();
     PrjPath = FolderOf(std::filesystem::absolute(path).string());
-    ExePath = PrjPath + "/" + std::string(kExecuteFolder);
+    ExePath = Paths().ExecuteFolder();
 
     std::string commandPart;
     for (const std::string& line : commandLines)

@@ -20,8 +20,6 @@ namespace {
 using script::TToken;
 using script::TTokenKind;
 
-constexpr std::string_view kExecuteFolder = "Execute";
-
 std::string SlotProperty(const char* format, int slot) {
     std::string name = format;
     name.replace(name.find('#'), 1, std::to_string(slot));
@@ -83,7 +81,7 @@ script::Value ParameterValue(script::TTypeCode type) {
 
 void CheckLibrary(TInOutObject& project, const objects::Component& function, const std::string& functionName) {
     const std::string libraryName = function.GetText("DLLName");
-    const std::string folder = project.PrjPath + "/" + std::string(kExecuteFolder);
+    const std::string folder = project.Paths().ExecuteFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     script::TErrorList& errors = project.Script()->errors;

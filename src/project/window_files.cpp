@@ -6,6 +6,7 @@
 #include "objects/object_kind.h"
 #include "objects/window_stream.h"
 #include "project/project_texts.h"
+#include "project/project_paths.h"
 #include "storage/file_bytes.h"
 #include "storage/storage_error.h"
 
@@ -14,7 +15,6 @@
 namespace hanu::project {
 namespace {
 
-constexpr std::string_view kWindowExtension = "qvw";
 constexpr std::string_view kWindowFilter = "QVWindow files (*.qvw)|*.QVW";
 
 } // namespace
@@ -31,13 +31,7 @@ FileDialogRequest TInOutObject::WindowDialog(bool save, std::string title, const
 }
 
 std::string TInOutObject::NameOf(const TIOForm& record) const {
-    if (record.Form)
-        return WindowName(*record.Form);
-    for (const auto& [name, value] : windows_) {
-        if (value.get() == &record)
-            return name;
-    }
-    return {};
+    return record.Form ? WindowName(*record.Form) : windows_.NameOf(record);
 }
 
 std::string TInOutObject::WindowFileBytes(TIOForm& record) {
@@ -52,16 +46,13 @@ std::string TInOutObject::WindowFileBytes(TIOForm& record) {
         throw;
     }
     designer_.AfterSerialise(form);
-    WindowSignature signature(fileQV_);
-    std::string bytes;
-    fileQV_.Scramble(stream, bytes);
-    return bytes;
+    return files_.WindowFileBytes(stream);
 }
 
 bool TInOutObject::SaveWindowToFile(TIOForm& record, const std::string& path) {
     BusyCursor busy(prompts_);
     try {
-        FileTransaction transaction(files_);
+        FileTransaction transaction = files_.Transaction();
         if (record.loaded()) {
             transaction.Add(path, WindowFileBytes(record));
         } else if (path != record.FileName) {
@@ -110,18 +101,7 @@ bool TInOutObject::SaveWindowAs(TIOForm& record) { return SaveWindowThroughDialo
 bool TInOutObject::SaveCurrentWindowAs() { return currentWindow_ ? SaveWindowAs(*currentWindow_) : false; }
 
 std::unique_ptr<objects::Component> TInOutObject::LoadWindowFile(const std::string& path) {
-    std::string stream;
-    {
-        WindowSignature signature(fileQV_);
-        bool matched = false;
-        try {
-            matched = fileQV_.LoadStreamFromFile(path, stream);
-        } catch (const storage::StorageError& e) {
-            throw WindowFileError(e.what());
-        }
-        if (!matched)
-            throw WindowFileError(text(Text::NotAWindow));
-    }
+    const std::string stream = files_.ReadWindowStream(path);
     std::unique_ptr<objects::Component> form;
     try {
         form = objects::WindowFromStream(stream);
@@ -181,8 +161,7 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
                 return false;
         }
     }
-    const auto it = windows_.find(name);
-    if (it != windows_.end() && it->second.get() == &record) {
+    if (windows_.Find(name) == &record) {
         designer_.ForgetUndo(*record.Form);
         designer_.BeforeClose(*record.Form);
         if (currentWindow_ == &record)
@@ -191,18 +170,14 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
         PostRelease(std::move(record.Form));
         Modified = true;
         if (remove || !storage::FileExists(record.FileName))
-            windows_.erase(it);
+            windows_.Remove(record);
     }
     ChooseCurrentAfterClose();
     return true;
 }
 
 void TInOutObject::ChooseCurrentAfterClose() {
-    currentWindow_ = nullptr;
-    for (auto& [name, record] : windows_) {
-        if (record->loaded())
-            currentWindow_ = record.get();
-    }
+    currentWindow_ = windows_.LastLoaded();
     if (currentWindow_) {
         bus_.Post(UM_SHOW_IN_EDITOR, currentWindow_->Form.get());
     } else {

@@ -5,19 +5,13 @@
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
-#include "library/catalogue_registration.h"
-#include "executable/executable_builder.h"
-#include "executable/make_executable.h"
 #include "designer/selection/surface_selection.h"
-#include "project/acting_builtins.h"
-#include "shell/mkexe_info.h"
-#include "shell/option_form.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
+#include "project/project_session.h"
 #include "script/script_system.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -46,17 +40,20 @@ Environment::~Environment() {
     pallet_ = nullptr;
     delete errForm_;
     errForm_ = nullptr;
-    if (project_) {
-        project_->CloseProject();
+    if (session_) {
+        session_->project.CloseProject();
         bus_.Pump();
     }
     host_.Attach(nullptr);
     surface_.reset();
     bus_.SetWakeCallback({});
     bus_.Pump();
-    script_.reset();
-    project_.reset();
+    session_.reset();
 }
+
+project::TInOutObject& Environment::project() { return session_->project; }
+
+script::ScriptSystem& Environment::script() { return session_->script; }
 
 bool Environment::Start(const QStringList& arguments) {
     QElapsedTimer clock;
@@ -110,19 +107,15 @@ void Environment::createWindows() {
     info.screenWidth = screen.width();
     info.screenHeight = screen.height();
     info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(components::FromCp949(family)); };
-    project_ = std::make_unique<project::TInOutObject>(std::move(info), bus_, prompts_, *surface_);
-    script_ = std::make_unique<script::ScriptSystem>(*project_);
-    library::RegisterBuiltInCatalogue(script_->methods, script_->constants);
-    project::InstallActingBuiltIns(script_->methods, *project_);
-    project_->AttachScript(*script_);
-    host_.Attach(project_.get());
+    session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
+    host_.Attach(&session_->project);
 
     pallet_ = new TPallet_f(bus_, environmentFolder_, surface_.get());
     surface_->setPalette(pallet_);
     errForm_ = new TErrForm(surface_.get());
-    errForm_->Attach(script_->errors);
+    errForm_->Attach(session_->script.errors);
+    pallet_->Attach(session_->project, surface_->selection(), *errForm_);
     wireSurface();
-    wireBackend();
 }
 
 void Environment::wireSurface() {
@@ -147,89 +140,20 @@ void Environment::wireSurface() {
     surface_->setHooks(std::move(hooks));
 }
 
-void Environment::wireBackend() {
-    project::TInOutObject& p = *project_;
-    PalletBackend backend;
-    backend.newProject = [&p] { return p.NewProject(); };
-    backend.openProject = [&p] { return p.OpenProject(); };
-    backend.openProjectFile = [&p](const std::string& path) { return p.OpenProjectFile(path); };
-    backend.untitled = [&p] { return p.Untitled; };
-    backend.saveProject = [&p] { p.SaveProject(); };
-    backend.saveProjectAs = [&p] { p.SaveProjectAs(); };
-    backend.newWindow = [&p] { return p.NewWindow(); };
-    backend.openWindow = [&p] { return p.OpenWindow(); };
-    backend.currentWindowName = [&p] {
-        return p.CurrentWindowForm() ? project::TInOutObject::WindowName(*p.CurrentWindowForm()) : std::string();
-    };
-    backend.saveCurrentWindow = [&p] { p.SaveCurrentWindow(); };
-    backend.saveCurrentWindowAs = [&p] { p.SaveCurrentWindowAs(); };
-    backend.closeCurrentWindow = [&p] { return p.CurrentWindow() && p.CloseWindow(*p.CurrentWindow(), false); };
-    backend.loadedWindowNames = [&p] {
-        std::vector<std::string> names;
-        p.LoadedWindowNames(names);
-        return names;
-    };
-    backend.activateWindow = [this, &p](const std::string& name) {
-        if (objects::Component* window = p.FindWindow(name)) {
-            p.SetCurrentWindow(name);
-            p.ShowCurrentWindow();
-            bus_.Post(project::UM_SELECT_OBJECT, window);
-        }
-    };
-    backend.lastProjectFile = [&p] { return p.LastProjectFile; };
-    backend.clearIconFile = [&p] { p.IconFile.clear(); };
-    backend.projectFilePath = [&p] { return p.PrjPath + "/" + project::NativeName(p.ProjectName()) + ".qvp"; };
-    backend.helpUrl = [&p] { return p.HelpURL; };
-    backend.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-    backend.errorWindowShowsOnlySuccess = [this] { return errForm_->ShowsOnlySuccess(); };
-    backend.hideErrorWindow = [this] { errForm_->hide(); };
-    backend.undo = [this] { surface_->selection().Undo(); };
-    backend.copy = [this] { surface_->selection().Copy(); };
-    backend.cut = [this] { surface_->selection().Cut(); };
-    backend.paste = [this] { surface_->selection().Paste(); };
-    backend.deleteSelection = [this] { surface_->selection().Delete(); };
-    backend.bringToFront = [this] { surface_->selection().Reorder(objects::editing::Layer::Front); };
-    backend.sendToBack = [this] { surface_->selection().Reorder(objects::editing::Layer::Back); };
-    backend.hasCurrentObject = [&p] { return p.CurrentObject() != nullptr; };
-    backend.makeExecutable = [this, &p] {
-        executable::MakeExecutableHooks hooks;
-        hooks.lastProgramExitCode = [this] { return pallet_->programRunning() ? executable::kStillRunning : 0; };
-        hooks.terminateLastProgram = [this](int) { pallet_->Terminate(); };
-        auto information = std::make_shared<std::unique_ptr<TMkExeTm_F>>();
-        hooks.informationWindow = [this, information](bool shown, const std::string& name) {
-            if (shown) {
-                *information = std::make_unique<TMkExeTm_F>(components::FromCp949(name), surface_.get());
-                (*information)->ShowAndPaint();
-            } else {
-                information->reset();
-            }
-        };
-        hooks.activateApplication = [this] { surface_->activateWindow(); };
-        return executable::MakeExecutable(p, hooks);
-    };
-    backend.executablePath = [&p] { return executable::BuiltProgramPath(p); };
-    backend.executableFolder = [&p] { return p.ExePath; };
-    backend.options = [this, &p] {
-        TOption_frm form(p, pallet_);
-        form.exec();
-    };
-    pallet_->setBackend(std::move(backend));
-}
-
 void Environment::handleCommandLine(const QStringList& arguments) {
     // Only the first argument counts.
     const QString first = arguments.isEmpty() ? QString() : arguments.front();
     const QFileInfo file(first);
     const QString suffix = file.suffix().toUpper();
     if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVP")) {
-        if (project_->OpenProjectFile(file.absoluteFilePath().toStdString()))
+        if (project().OpenProjectFile(file.absoluteFilePath().toStdString()))
             pallet_->ShowOpenedProject();
     } else if (!first.isEmpty() && file.isFile() && suffix == QLatin1String("QVW")) {
-        project_->NewHostProject();
+        project().NewHostProject();
         pallet_->windowMenu()->menuAction()->setVisible(true);
         pallet_->EnableProjectCommands();
-        const std::string name = project_->OpenWindowFile(file.absoluteFilePath().toStdString());
-        pallet_->AddOpenedWindow(components::FromCp949(name));
+        const std::string name = project().OpenWindowFile(file.absoluteFilePath().toStdString());
+        pallet_->AddOpenedWindow(name);
     } else if (first.isEmpty() || !file.exists()) {
         pallet_->NewProject();
     }

@@ -15,6 +15,7 @@ namespace hanu::designer {
 class TMainDev_f;
 }
 namespace hanu::project {
+class ProjectSession;
 class TInOutObject;
 }
 namespace hanu::script {
@@ -54,8 +55,8 @@ public:
     designer::TMainDev_f& surface() { return *surface_; }
     TPallet_f& pallet() { return *pallet_; }
     TErrForm& errForm() { return *errForm_; }
-    project::TInOutObject& project() { return *project_; }
-    script::ScriptSystem& script() { return *script_; }
+    project::TInOutObject& project();
+    script::ScriptSystem& script();
     const QString& environmentFolder() const { return environmentFolder_; }
     // Whether the design surface has closed (the environment has ended).
     bool ended() const { return ended_; }
@@ -64,7 +65,6 @@ private:
     void createWindows();
     void handleCommandLine(const QStringList& arguments);
     void wireSurface();
-    void wireBackend();
 
     QString environmentFolder_;
     project::EnvironmentBus bus_;
@@ -72,8 +72,8 @@ private:
     std::string dataHome_;
     ProjectDesignerHost host_;
     std::unique_ptr<designer::TMainDev_f> surface_;
-    std::unique_ptr<project::TInOutObject> project_;
-    std::unique_ptr<script::ScriptSystem> script_;
+    // The project model with its checker, on the bus and the surface above.
+    std::unique_ptr<project::ProjectSession> session_;
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;

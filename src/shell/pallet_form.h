@@ -1,94 +1,61 @@
 // TPallet_f: the environment's command centre. A narrow window on top of all others with the
 // main menu, the file and project tool bars and the object palette, the recent-projects
-// list and the window menu. It turns commands into operations of the project model and the
-// builder (through PalletBackend), starts the built program and waits for its end.
+// list and the window menu. Its commands (shell/commands) act on the project model, the
+// designer's selection and the builder; ProgramRunner makes and runs the built program.
 #pragma once
 
 #include "designer/designer_host.h"
-#include "platform/process.h"
 #include "project/environment_bus.h"
+#include "shell/commands/command_actions.h"
 #include "shell/recent_projects.h"
 
-#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
-class QAction;
-class QLabel;
-class QMenu;
-class QStackedWidget;
-class QTimer;
 class QToolBar;
 class QToolButton;
 class QUrl;
 
+namespace hanu::designer {
+class SurfaceSelection;
+}
+namespace hanu::project {
+class TInOutObject;
+}
+
 namespace hanu::shell {
 
-// The operations of the project model and the builder that the commands call. A command
-// whose operation is not set stays disabled and says that it is not available yet.
-struct PalletBackend {
-    std::function<int()> newProject;                               // the answer of NewProject
-    std::function<bool()> openProject;                             // asks for a file
-    std::function<bool(const std::string&)> openProjectFile;       // a recent item
-    std::function<bool()> untitled;
-    std::function<void()> saveProject;
-    std::function<void()> saveProjectAs;
-    std::function<std::string()> newWindow;                        // the new window's name
-    std::function<std::string()> openWindow;                       // the opened window's name ("" none)
-    std::function<std::string()> currentWindowName;
-    std::function<void()> saveCurrentWindow;
-    std::function<void()> saveCurrentWindowAs;
-    std::function<bool()> closeCurrentWindow;                      // keeps the window's file
-    std::function<std::vector<std::string>()> loadedWindowNames;
-    std::function<void(const std::string&)> activateWindow;        // window menu item
-    std::function<std::string()> lastProjectFile;
-    std::function<void()> clearIconFile;
-    std::function<bool()> makeExecutable;                          // check + build
-    std::function<std::string()> executablePath;                   // the built program
-    std::function<std::string()> executableFolder;                 // ExePath: its working folder
-    std::function<std::string()> projectFilePath;                  // PrjPath/ProjectName.qvp
-    std::function<std::string()> helpUrl;
-    std::function<void(const QUrl&)> openUrl;                      // the help in the browser
-    std::function<void()> showObjectEditor;
-    std::function<void()> hideCommandEditor;
-    std::function<bool()> errorWindowShowsOnlySuccess;
-    std::function<void()> hideErrorWindow;
-    std::function<void()> options;                                 // shows the options window modally
-    // The Edit commands on the current window's selection.
-    std::function<void()> undo;
-    std::function<void()> copy;
-    std::function<void()> cut;
-    std::function<void()> paste;
-    std::function<void()> deleteSelection;
-    // Bring to front / send to back of the current object; whether there is one.
-    std::function<void()> bringToFront;
-    std::function<void()> sendToBack;
-    std::function<bool()> hasCurrentObject;
-};
+class PaletteBar;
+class ProgramRunner;
+class TErrForm;
 
 class TPallet_f : public QMainWindow, public designer::PaletteLink {
     Q_OBJECT
 public:
     static constexpr int kWidth = 449;
     static constexpr int kBottomGap = 50;
-    static constexpr int kPollMilliseconds = 1000;
 
     // `environmentFolder` is EnvDir (rerez.ini, the companion library and the help live there).
     TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QWidget* surface);
     ~TPallet_f() override;
 
-    void setBackend(PalletBackend backend);
+    // What the commands act on: the project model, the selection of the designed windows and
+    // the error window. Until they are attached only the commands that need none of them are
+    // available.
+    void Attach(project::TInOutObject& project, designer::SurfaceSelection& selection, TErrForm& errorWindow);
 
     // --- PaletteLink
-    objects::ObjectKind SelectedKind() const override { return selectedKind_; }
+    objects::ObjectKind SelectedKind() const override;
     void ReleasePaletteButtons() override;
 
     // --- What other parts call
-    void RenameWindowItem(const QString& oldName, const QString& newName);
-    void AddOpenedWindow(const QString& name);
+    // The window-menu item of the window named `oldName` (CP949) takes `newName`.
+    void RenameWindowItem(const std::string& oldName, const std::string& newName);
+    // After a window was opened (`name` in CP949, empty when none was).
+    void AddOpenedWindow(const std::string& name);
     void ResetToNoProject();
     // After a project was opened: the window menu from the loaded windows, the project
     // commands, the object editor, the recent list.
@@ -96,10 +63,13 @@ public:
     void EnableProjectCommands();
     void DisableProjectCommands();
     void SetProjectCaption(const QString& caption);
-    void SetNeedsBuild() { needsBuild_ = true; }
-    bool needsBuild() const { return needsBuild_; }
+    void SetNeedsBuild();
+    bool needsBuild() const;
+    void NextWindow();
 
-    // --- Commands (each is also a menu item; see MenuEntries)
+    // --- The commands (the action column of the command table). Those that act on the
+    // project or the selection expect them attached; the items and buttons run a command
+    // only while it is available.
     void NewProject();
     void OpenProject();
     void OpenRecent(const QString& path);
@@ -107,80 +77,82 @@ public:
     void SaveProjectAs();
     void NewWindow();
     void OpenWindow();
-    void SaveWindow(bool asNew);
+    void SaveWindow();
+    void SaveWindowAs();
     void CloseWindow();
     void Exit();
+    void Undo();
+    void Copy();
+    void Cut();
+    void Paste();
+    void Delete();
+    void BringToFront();
+    void SendToBack();
     void Run();
     void Terminate();
-    bool MakeExecutable();
+    void MakeExecutable();
     void Options();
     void About();
     void Help();
     // What Help opens: the help address from the settings with its topic, else the bundled
     // help beside the program.
     QUrl HelpUrl() const;
-    void NextWindow();
+    // How Help opens an address (the desktop's browser unless set).
+    void setUrlOpener(std::function<void(const QUrl&)> opener) { openUrl_ = std::move(opener); }
 
     // --- State
-    int page() const { return page_; }
+    int page() const;
     void SetPage(int page);
-    QAction* action(const char* name) const { return actions_.value(QString::fromLatin1(name)); }
-    QToolButton* button(const char* name) const { return buttons_.value(QString::fromLatin1(name)); }
-    QToolButton* paletteButton(int tag) const { return paletteButtons_.value(tag); }
+    QAction* action(CommandId id) const { return commands_->action(id); }
+    // Null when the command has no tool button.
+    QToolButton* button(CommandId id) const { return commands_->button(id); }
+    QToolButton* paletteButton(int tag) const;
     QToolBar* objToolbar() const { return objToolbar_; }
-    QMenu* windowMenu() const { return windowMenu_; }
-    QMenu* recentMenu() const { return recentMenu_; }
+    QMenu* windowMenu() const { return commands_->menu(MenuId::Window); }
+    QMenu* recentMenu() const { return commands_->submenu(CommandId::RecentProjects); }
     const RecentProjects& recent() const { return recent_; }
-    // Adds LastProjectFile to the recent list and shows it.
+    ProgramRunner& runner() { return *runner_; }
+    // Adds a project file to the recent list and shows it.
     void AddToRecent(const std::string& path);
     bool programRunning();
     void WriteRecentList();
+
+signals:
+    // A project or a window was opened: the object editor is to be shown.
+    void objectEditorWanted();
+    // The command editor is to be hidden (another project, or its window closed).
+    void commandEditorDismissed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildMenu();
-    void buildToolBars();
-    QWidget* buildPalette();
-    void connectCommands();
-    void applyAvailability();
-    // Bring to front and send to back are enabled exactly when there is a current object.
-    void updateLayering();
-    bool commandAvailable(const QString& name) const;
-    void setProjectCommandsEnabled(bool enabled);
+    CommandState commandState() const;
+    // Carries out an available command.
+    void runCommand(CommandId id);
+    // Every item and button enabled as the command table says for the present state.
+    void refreshCommands();
     void rebuildRecentMenu();
     void rebuildWindowMenu();
-    void addWindowMenuItem(const QString& name);
-    void paletteClicked(int tag, bool checked);
-    void pollProgram();
-    void minimiseEnvironment();
-    void restoreEnvironment();
-    void runCommand(const QString& name);
+    void addWindowMenuItem(const std::string& name);
+    // The window-menu items of the window named `name` (CP949).
+    QList<QAction*> windowItems(const std::string& name) const;
+    std::string currentWindowName() const;
+    void selectWindow(const std::string& name);
 
     project::EnvironmentBus& bus_;
     QString environmentFolder_;
     QWidget* surface_;
-    PalletBackend backend_;
-    QHash<QString, QAction*> actions_;
-    QHash<QString, QToolButton*> buttons_;
-    QHash<int, QToolButton*> paletteButtons_;
+    project::TInOutObject* project_ = nullptr;
+    designer::SurfaceSelection* selection_ = nullptr;
+    std::unique_ptr<CommandActions> commands_;
+    ProgramRunner* runner_ = nullptr;
+    std::function<void(const QUrl&)> openUrl_;
     QToolBar* objToolbar_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
-    QMenu* windowMenu_ = nullptr;
-    QLabel* logo_ = nullptr;
-    QToolButton* upButton_ = nullptr;
-    QToolButton* downButton_ = nullptr;
+    PaletteBar* palette_ = nullptr;
     RecentProjects recent_;
-    int page_ = 0;
-    objects::ObjectKind selectedKind_ = objects::kind::NoObject;
-    bool needsBuild_ = true;
     bool projectOpen_ = false;
-    platform::ChildProcess builtProgram_;
-    QTimer* processTimer_ = nullptr;
-    std::vector<QWidget*> minimised_;
 };
 
 } // namespace hanu::shell

@@ -1,8 +1,8 @@
 // The recent-projects list of the main window: at most seven project files, newest first,
-// kept in rerez.ini (section "Opened", keys "Reopen0" … "Reopen6").
+// kept in the settings file.
 #pragma once
 
-#include "platform/ini/ini_file.h"
+#include "project/settings_file.h"
 
 #include <functional>
 #include <string>
@@ -14,10 +14,11 @@ class RecentProjects {
 public:
     static constexpr int kCapacity = 7;
 
-    // Reads every non-empty key Reopen0 … Reopen6 in order.
-    void Load(const platform::IniFile& settings);
-    // Writes every item's path to Reopen + its position.
-    void Save(platform::IniFile& settings) const;
+    // Reads the list; an unreadable settings file gives an empty list.
+    void Load(const project::SettingsFile& settings);
+    // Writes every item's path under its position. A settings file that cannot be written
+    // keeps its old list (false).
+    bool Save(const project::SettingsFile& settings) const;
 
     // Adds a project file at the top when it is not listed yet (compared in upper case) and
     // exists; the oldest falls out when the list is full. A listed project keeps its place.

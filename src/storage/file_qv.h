@@ -31,7 +31,6 @@ public:
     // The seed of the containers written: the seconds of the wall-clock time unless fixed
     // (tests and tools fix it to write repeatable files).
     void FixSeed(std::uint16_t seed) { fixedSeed_ = seed; }
-    void UseClockSeed() { fixedSeed_.reset(); }
 
     // Writes signature, seed and the scrambled source into destination (emptied first).
     void Scramble(std::string_view source, std::string& destination) const;

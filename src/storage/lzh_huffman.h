@@ -62,16 +62,17 @@ public:
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
-        int c = prnt_[symbol + kTableSize];
+        std::uint32_t c = prnt_[symbol + kTableSize]; // unsigned: it indexes without widening
         do {
             if (Increment(c))
-                c = MoveUp(c);
-        } while ((c = prnt_[c]) != 0);
+                c = static_cast<std::uint32_t>(MoveUp(static_cast<int>(c)));
+        } while ((c = prnt_[c]) != kRoot);
+        ++freq_[kRoot]; // the root never moves
     }
 
 private:
     // Adds one to the node's frequency; true when it now exceeds its successor's.
-    bool Increment(int c) {
+    bool Increment(std::uint32_t c) {
         const unsigned k = ++freq_[c];
         return k > freq_[c + 1];
     }
@@ -100,12 +101,13 @@ private:
 
     static constexpr int kAfterOneBitShift = 15;
     static constexpr unsigned kAfterOneBit = 1u << kAfterOneBitShift; // a step that reaches a leaf after one bit
-    static constexpr int kWindow = 8;                 // nodes counted at once by FirstAtLeast
+    static constexpr int kWindow = 24;                // nodes counted at once by FirstAtLeast
 
     // The first node from `from` on whose frequency is at least k. Frequencies never fall
     // along the table and guards of 0xFFFF follow the root, so one always exists. It is
-    // mostly a few places on: count those below k in a window without branching, and gallop
-    // beyond it.
+    // nearly always within a couple of dozen places (in mixed data one time in a hundred
+    // further): count those below k in a window without branching (the compiler does it in
+    // vector registers), and gallop beyond it.
     int FirstAtLeast(int from, unsigned k) const {
         int below = 0;
         for (int i = 0; i < kWindow; ++i)
@@ -145,12 +147,23 @@ private:
         }
     }
 
-    // son_[x] changed: refresh the steps that pass x as a child or as a grandchild.
+    // son_[x] changed: the two steps that leave from x (in the pair of x and its sibling) and
+    // the one that arrives at x from its grandparent's pair.
     void RefreshStepsAround(int x) {
+        if constexpr (kUse == TreeUse::Encoding)
+            return;
+        const int d = son_[x];
         const int parent = prnt_[x];
-        RefreshSteps(son_[parent]);
-        if (parent != kRoot)
-            RefreshSteps(son_[prnt_[parent]]);
+        const int pair = son_[parent];
+        const bool leaf = d >= kTableSize;
+        const auto reached = static_cast<std::uint16_t>(d | kAfterOneBit);
+        std::uint16_t* from = &steps_[4 * pair + 2 * (x - pair)];
+        from[0] = leaf ? reached : static_cast<std::uint16_t>(son_[d]);
+        from[1] = leaf ? reached : static_cast<std::uint16_t>(son_[d + 1]);
+        if (parent != kRoot) {
+            const int upper = son_[prnt_[parent]];
+            steps_[4 * upper + 2 * (parent - upper) + (x - pair)] = static_cast<std::uint16_t>(d);
+        }
     }
 
     void RefreshAllSteps();
@@ -158,7 +171,7 @@ private:
 
     std::array<std::uint32_t, kTableSize + kWindow> freq_{};    // guards after the root
     std::array<std::int32_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes: read, never used, by RefreshSteps
-    std::array<std::int32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
+    std::array<std::uint32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
     // At 4c + two bits b0 b1, for a node whose children are c and c + 1: where two branches
     // lead, as the son of node son_[c + b0] + b1, or the leaf reached (with kAfterOneBit
     // when it is reached after one bit). Only the decoder keeps it.

@@ -4,6 +4,9 @@
 #include "support/paths.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace hanu::platform {
 namespace {
@@ -37,6 +40,25 @@ TEST(IniFile, ReadsWithClassicProfileRules) {
     EXPECT_EQ(ini.ReadInteger("Num", "C", 7), 7);
     EXPECT_TRUE(ini.ReadBool("Num", "C", true));
     EXPECT_EQ(ini.ReadSection("Path"), (std::vector<std::string>{"PrjPath", "Reg", "Quoted"}));
+}
+
+TEST(IniFile, NumbersTakeOneSignAndTheRangeOfLong) {
+    TempDir dir;
+    const std::string path = dir.file("n.ini");
+    writeFileBytes(path, "[N]\r\nTwoSigns=--5\r\nMixedSigns=+-5\r\nTwoSignsAtTheEdge=--9223372036854775808\r\n"
+                         "HexSign=$-5\r\nLowest=-9223372036854775808\r\nAboveHighest=9223372036854775808\r\n"
+                         "NegativeHex=-0x10\r\nPlus=+12\r\nBareHex=0x\r\nSentinelLike=-2147483647\r\n");
+    const IniFile ini(path);
+    constexpr long kFallback = 77;
+    const std::vector<std::pair<std::string, long>> cases = {
+        {"TwoSigns", kFallback},          {"MixedSigns", kFallback}, {"TwoSignsAtTheEdge", kFallback},
+        {"HexSign", kFallback},           {"Lowest", std::numeric_limits<long>::min()},
+        {"AboveHighest", kFallback},      {"NegativeHex", -16},      {"Plus", 12},
+        {"BareHex", kFallback},           {"SentinelLike", -2147483647}};
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(ini.ReadInteger("N", key, kFallback), expected) << key;
+    EXPECT_TRUE(ini.ReadBool("N", "SentinelLike", false)) << "every number other than 0 is true";
+    EXPECT_TRUE(ini.ReadBool("N", "TwoSigns", true)) << "not a number: the fallback";
 }
 
 TEST(IniFile, WritesInPlaceAppendsToSectionsAndKeepsOtherLines) {

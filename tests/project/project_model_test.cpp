@@ -70,35 +70,6 @@ TEST_F(ProjectTest, QualifiedNamesFindObjectsByTheirExactScriptName) {
     EXPECT_EQ(model().FindByQualifiedName(cp949("창9.ABC")), nullptr);
 }
 
-TEST_F(ProjectTest, SelectNearestPostsTheNearestControlOnEachSide) {
-    model().NewProject();
-    objects::Component& window = Window("창0");
-    objects::Component& centre = AddObject(window, objects::kind::BitBtn, 100, 100);
-    objects::Component& left1 = AddObject(window, objects::kind::BitBtn, 50, 10);
-    AddObject(window, objects::kind::BitBtn, 20, 200);
-    objects::Component& tieLeft = AddObject(window, objects::kind::Edit, 50, 300); // same edge as left1, later
-    objects::Component& below = AddObject(window, objects::kind::Edit, 300, 150);
-    (void)tieLeft;
-    std::vector<objects::Component*> selected;
-    session->bus.SetHandler(UM_SELECT_OBJECT, [&](const std::any& a) {
-        selected.push_back(std::any_cast<objects::Component*>(a));
-    });
-    model().SetCurrentObject(&centre);
-    for (Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
-        model().SelectNearest(d);
-    session->bus.Pump();
-    ASSERT_EQ(selected.size(), 4u);
-    EXPECT_EQ(selected[0], &left1) << "ties go to the first in creation order";
-    EXPECT_EQ(selected[1], &below);
-    EXPECT_EQ(selected[2], &left1);
-    EXPECT_EQ(selected[3], &below);
-
-    model().SetCurrentObject(&below);
-    model().SelectNearest(Direction::Right);
-    session->bus.Pump();
-    EXPECT_EQ(selected.back(), &below) << "nothing on that side selects the object again";
-}
-
 TEST_F(ProjectTest, CurrentObjectMustBelongToTheCurrentWindow) {
     model().NewProject();
     objects::Component& first = AddObject(Window("창0"), objects::kind::BitBtn, 1, 1);

@@ -1,3 +1,4 @@
+#include "attached_pallet.h"
 #include "executable/icon.h"
 #include "objects/creation.h"
 #include "platform/ini/ini_file.h"
@@ -25,6 +26,7 @@ namespace {
 
 using project::FolderChoice;
 using project::ScriptedPrompts;
+using shell::CommandId;
 using shell::TOption_frm;
 using Outcome = FolderChoice::Outcome;
 
@@ -281,19 +283,19 @@ TEST_F(OptionsTest, ASettingsFileThatCannotBeWrittenKeepsTheWindowOpenAndChanges
 }
 
 TEST(OptionsCommand, WorksWithoutAProjectAndKeepsTheHourglassOnTheMainWindow) {
-    test::EnsureScreenApplication();
-    project::EnvironmentBus bus;
-    QWidget surface;
-    shell::TPallet_f pallet(bus, QString(), &surface);
+    test::AttachedPallet attached{QString()};
+    shell::TPallet_f& pallet = attached.pallet;
     int shown = 0;
-    shell::PalletBackend backend;
-    backend.options = [&] {
-        ++shown;
-        EXPECT_EQ(pallet.cursor().shape(), Qt::WaitCursor);
-    };
-    pallet.setBackend(std::move(backend));
+    QTimer::singleShot(50, [&] {
+        if (auto* form = qobject_cast<TOption_frm*>(QApplication::activeModalWidget())) {
+            ++shown;
+            EXPECT_EQ(pallet.cursor().shape(), Qt::WaitCursor);
+            form->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+        }
+    });
     pallet.DisableProjectCommands();
-    QAction* command = pallet.action("Option_mn");
+    ASSERT_FALSE(attached.session.project.ProjectOpen());
+    QAction* command = pallet.action(CommandId::Options);
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     EXPECT_EQ(shown, 1);
@@ -315,7 +317,7 @@ TEST(OptionsCommand, TheEnvironmentShowsTheOptionsWindowOverItsMainWindow) {
             form->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
         }
     });
-    environment.pallet().action("Option_mn")->trigger();
+    environment.pallet().action(CommandId::Options)->trigger();
     EXPECT_EQ(shownOver, QStringLiteral("Pallet_f"));
 }
 

@@ -1,11 +1,13 @@
 // The environment on a sample project: make the program, run it as a separate process while
 // the environment waits minimised, and come back when it ends; and the bundled help.
+#include "attached_pallet.h"
 #include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
 #include "project/io_object.h"
 #include "shell/environment.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
+#include "shell/program_runner.h"
 #include "support/cp949.h"
 #include "support/paths.h"
 #include "support/qt_application.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@ namespace hanu {
 namespace {
 
 namespace fs = std::filesystem;
+using shell::CommandId;
 using shell::TPallet_f;
 
 // An environment folder with the companion library and the runtime template, and a copy
@@ -109,8 +113,8 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     // Make executable: checked, built into ExePath; a later Run still builds.
     const std::string program = folders.work.file("Execute/인사.exe");
     EXPECT_EQ(project.ExePath, folders.work.file("Execute"));
-    ASSERT_TRUE(pallet.action("MakeExe_mn")->isEnabled());
-    pallet.action("MakeExe_mn")->trigger();
+    ASSERT_TRUE(pallet.action(CommandId::MakeExecutable)->isEnabled());
+    pallet.action(CommandId::MakeExecutable)->trigger();
     environment.bus().Pump();
     ASSERT_TRUE(fs::is_regular_file(program));
     EXPECT_TRUE(pallet.needsBuild());
@@ -120,8 +124,10 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
 
     // Run: the program starts in ExePath, the environment waits minimised until it ends.
     // The program inherits the offscreen platform and closes its window after a while.
+    QSignalSpy started(&pallet.runner(), &shell::ProgramRunner::started);
+    QSignalSpy ended(&pallet.runner(), &shell::ProgramRunner::ended);
     setenv("HANURUN_CLOSE_AFTER", "1500", 1);
-    pallet.action("Run_mn")->trigger();
+    pallet.action(CommandId::Run)->trigger();
     unsetenv("HANURUN_CLOSE_AFTER");
     EXPECT_FALSE(pallet.needsBuild());
     EXPECT_FALSE(environment.errForm().isVisible()) << "a window that shows only the success line is hidden";
@@ -130,8 +136,11 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child) + "/cwd"), fs::path(project.ExePath));
     EXPECT_TRUE(EnvironmentMinimised(environment));
     EXPECT_TRUE(pallet.programRunning());
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentMinimised(environment); }, 20000))
         << "the environment comes back after the program ended";
+    EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(pallet.programRunning());
     EXPECT_TRUE(ChildrenRunning(program).empty());
     EXPECT_TRUE(view->isVisible());
@@ -148,13 +157,18 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     EXPECT_TRUE(EnvironmentMinimised(environment));
     kill(child, SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentMinimised(environment); }, 20000));
+    EXPECT_EQ(started.count(), 2);
+    EXPECT_EQ(ended.count(), 2);
 
     // Terminate ends a running program.
     pallet.Run();
     ASSERT_NE(StartedChild(program), 0);
-    pallet.action("Terminate_mn")->trigger();
+    pallet.action(CommandId::Terminate)->trigger();
     EXPECT_TRUE(ChildrenRunning(program).empty());
     EXPECT_FALSE(pallet.programRunning());
+    EXPECT_EQ(ended.count(), 3) << "the watch ends with the program";
+    pallet.Terminate();
+    EXPECT_EQ(ended.count(), 3) << "nothing to end";
     pallet.showNormal();
     environment.surface().showNormal();
     project.Modified = false;
@@ -204,18 +218,13 @@ TEST(RunSample, TheCalculatorAndTheClockOpenWithAViewForEveryObject) {
 }
 
 TEST(BundledHelp, HelpWithoutAnAddressOpensTheHelpBesideTheProgram) {
-    test::EnsureScreenApplication();
-    project::EnvironmentBus bus;
-    QWidget surface;
-    TPallet_f pallet(bus, QStringLiteral(HANU_BUILD_DIR), &surface);
-    std::string address;
+    test::AttachedPallet attached(QStringLiteral(HANU_BUILD_DIR));
+    TPallet_f& pallet = attached.pallet;
     std::optional<QUrl> opened;
-    shell::PalletBackend backend;
-    backend.helpUrl = [&address] { return address; };
-    backend.openUrl = [&opened](const QUrl& url) { opened = url; };
-    pallet.setBackend(std::move(backend));
+    pallet.setUrlOpener([&opened](const QUrl& url) { opened = url; });
+    ASSERT_TRUE(attached.session.project.HelpURL.empty());
 
-    pallet.action("Create_Help")->trigger();
+    pallet.action(CommandId::Help)->trigger();
     ASSERT_TRUE(opened.has_value());
     ASSERT_TRUE(opened->isLocalFile()) << opened->toString().toStdString();
     EXPECT_EQ(fs::path(opened->toLocalFile().toStdString()), fs::path(HANU_BUILD_DIR "/help/index.html"));
@@ -228,7 +237,7 @@ TEST(BundledHelp, HelpWithoutAnAddressOpensTheHelpBesideTheProgram) {
         EXPECT_TRUE(page.contains(QStringLiteral("<kbd>%1</kbd>").arg(QLatin1String(key)))) << key;
 
     // With a help address in the settings the address and its topic are opened instead.
-    address = "https://help.example/hanu/";
+    attached.session.project.HelpURL = "https://help.example/hanu/";
     opened.reset();
     pallet.Help();
     ASSERT_TRUE(opened.has_value());

@@ -25,6 +25,7 @@ namespace hanu {
 namespace {
 
 using objects::Component;
+using shell::CommandId;
 using shell::TPallet_f;
 
 constexpr int kButtonTool = 13;
@@ -80,10 +81,10 @@ struct EditingEnvironment {
         settle();
     }
     // Chooses an item of the main window's menu, the main window becoming active first.
-    void menu(const char* name) {
+    void menu(CommandId id) {
         activatePallet();
-        ASSERT_TRUE(pallet().action(name)->isEnabled()) << name;
-        pallet().action(name)->trigger();
+        ASSERT_TRUE(pallet().action(id)->isEnabled()) << pallet().action(id)->objectName().toStdString();
+        pallet().action(id)->trigger();
         settle();
     }
     void activatePallet() {
@@ -120,21 +121,21 @@ TEST(ShellEditing, LayeringFromTheMainMenuUndoesAndTheSavedWindowKeepsTheOrder) 
     // Without a current object both items are off when the main window is activated.
     e.clickIn(window, e.view(window).clientArea(), {300, 200});
     e.activatePallet();
-    EXPECT_FALSE(e.pallet().action("MBringToFront")->isEnabled());
-    EXPECT_FALSE(e.pallet().action("MSendToBack")->isEnabled());
-    EXPECT_EQ(e.pallet().action("MBringToFront")->toolTip(),
+    EXPECT_FALSE(e.pallet().action(CommandId::BringToFront)->isEnabled());
+    EXPECT_FALSE(e.pallet().action(CommandId::SendToBack)->isEnabled());
+    EXPECT_EQ(e.pallet().action(CommandId::BringToFront)->toolTip(),
               QStringLiteral("어느 객체가 다른 객체보다 \n밑에 있을 경우 위로 올려줍니다"));
 
     e.click(first);
-    e.menu("MBringToFront");
+    e.menu(CommandId::BringToFront);
     EXPECT_EQ(window.children().back(), &first);
     EXPECT_GT(e.stackIndex(first), e.stackIndex(second));
-    e.menu("N7"); // 되살리기
+    e.menu(CommandId::Undo); // 되살리기
     EXPECT_EQ(window.children().back(), &second);
     EXPECT_LT(e.stackIndex(first), e.stackIndex(second));
-    e.menu("MBringToFront");
+    e.menu(CommandId::BringToFront);
     e.click(second, {75, 25}); // beside the frame of the first
-    e.menu("MSendToBack");
+    e.menu(CommandId::SendToBack);
     const std::vector<std::string> order{test::cp949("버튼1"), "", test::cp949("버튼0")};
     EXPECT_EQ(childNames(window), order);
 
@@ -168,11 +169,11 @@ TEST(ShellEditing, CopyInOneWindowPastesIntoAnotherAndTheEditMenuUndoesADelete) 
     // Copy in 창0, paste twice in 창1: the clipboard goes with the current window.
     e.windowMenu("창0");
     e.click(source);
-    e.menu("C1"); // 복사
+    e.menu(CommandId::Copy); // 복사
     e.windowMenu("창1");
     ASSERT_EQ(e.project().CurrentWindowForm(), &window1);
-    e.menu("P2"); // 붙여넣기
-    e.menu("P2");
+    e.menu(CommandId::Paste); // 붙여넣기
+    e.menu(CommandId::Paste);
     const std::vector<std::string> pasted{"", test::cp949("버튼0"), test::cp949("버튼1")};
     ASSERT_EQ(childNames(window1), pasted);
     EXPECT_EQ(childNames(window0), (std::vector<std::string>{"", test::cp949("버튼0")}));
@@ -192,7 +193,7 @@ TEST(ShellEditing, CopyInOneWindowPastesIntoAnotherAndTheEditMenuUndoesADelete) 
     e.settle();
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1")}));
     EXPECT_EQ(e.project().CurrentObject(), nullptr);
-    e.menu("N7");
+    e.menu(CommandId::Undo);
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1"), test::cp949("버튼0")}));
     Component& back = *window1.children().back();
     EXPECT_NE(e.view(window1).ViewOf(&back), nullptr);
@@ -200,13 +201,13 @@ TEST(ShellEditing, CopyInOneWindowPastesIntoAnotherAndTheEditMenuUndoesADelete) 
     // Cut through the menu; the check of the whole project forgets the undo step, so the
     // cut object is gone for good.
     e.click(back);
-    e.menu("U1"); // 잘라내기
+    e.menu(CommandId::Cut); // 잘라내기
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1")}));
     ASSERT_TRUE(executable::CheckProject(e.project()));
-    e.menu("N7");
+    e.menu(CommandId::Undo);
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1")}));
     // The copy is still there to paste.
-    e.menu("P2");
+    e.menu(CommandId::Paste);
     EXPECT_EQ(childNames(window1), (std::vector<std::string>{"", test::cp949("버튼1"), test::cp949("버튼0")}));
 }
 

@@ -3,7 +3,6 @@
 #include "objects/creation.h"
 #include "project/io_object.h"
 #include "objects/object_kind.h"
-#include "platform/ini/ini_file.h"
 #include "script/errors.h"
 #include "shell/companion_library.h"
 #include "shell/environment.h"
@@ -30,11 +29,13 @@
 
 #include <chrono>
 #include <set>
+#include <utility>
 
 namespace hanu {
 namespace {
 
 namespace kind = objects::kind;
+using shell::CommandId;
 using shell::TPallet_f;
 
 // Answers the next modal box and remembers its caption and text.
@@ -94,8 +95,11 @@ TEST(Shell, StartsWithANewProjectAndEndsThroughTheExitCommand) {
     EXPECT_TRUE(pallet.windowMenu()->menuAction()->isVisible());
     ASSERT_EQ(pallet.windowMenu()->actions().size(), 1);
     EXPECT_EQ(pallet.windowMenu()->actions().front()->text(), QStringLiteral("창0"));
-    for (const char* name : {"SavePrj_mn", "SaveAsPrj_mn", "NewWin_mn", "OpenWin_mn", "SaveWin_mn", "CloseWin_mn"})
-        EXPECT_TRUE(pallet.action(name)->isEnabled()) << name;
+    EXPECT_EQ(pallet.windowMenu()->actions().front()->data().toByteArray().toStdString(), test::cp949("창0"))
+        << "the item keeps the window's name as the project names it";
+    for (CommandId id : {CommandId::SaveProject, CommandId::SaveProjectAs, CommandId::NewWindow, CommandId::OpenWindow,
+                         CommandId::SaveWindow, CommandId::CloseWindow})
+        EXPECT_TRUE(pallet.action(id)->isEnabled()) << pallet.action(id)->objectName().toStdString();
 
     // The edit tool and a drag on the window: 에디트0 with the dragged bounds.
     pallet.paletteButton(4)->click();
@@ -187,8 +191,8 @@ TEST(Shell, SavesClosesAndReopensAProjectAndStartsWithAProjectOrAWindowFile) {
         EXPECT_EQ(environment.project().ProjectName(), "Projectn");
         ASSERT_NE(environment.project().CurrentWindowForm(), nullptr);
         EXPECT_EQ(environment.pallet().recent().paths().front(), projectFile);
-        EXPECT_TRUE(environment.pallet().action("Run_mn")->isEnabled() == false ||
-                    environment.pallet().action("MakeExe_mn")->isEnabled());
+        EXPECT_TRUE(environment.pallet().action(CommandId::Run)->isEnabled() == false ||
+                    environment.pallet().action(CommandId::MakeExecutable)->isEnabled());
     }
     {
         shell::Environment environment(folders.folder(), folders.data.path());
@@ -197,7 +201,7 @@ TEST(Shell, SavesClosesAndReopensAProjectAndStartsWithAProjectOrAWindowFile) {
         objects::Component* window = environment.project().CurrentWindowForm();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->QVName(), test::cp949("창0"));
-        EXPECT_TRUE(environment.pallet().action("SaveWin_mn")->isEnabled());
+        EXPECT_TRUE(environment.pallet().action(CommandId::SaveWindow)->isEnabled());
         EXPECT_EQ(environment.pallet().windowMenu()->actions().size(), 1);
         QTest::qWait(20);
         test::SaveScreen("shell-start-with-window-file");
@@ -213,16 +217,22 @@ TEST(Shell, AnotherFileOnTheCommandLineStartsWithoutAProject) {
     TPallet_f& pallet = environment.pallet();
     EXPECT_FALSE(environment.project().ProjectOpen());
     EXPECT_EQ(environment.project().CurrentWindowForm(), nullptr);
-    for (const char* name : {"SavePrj_mn", "SaveAsPrj_mn", "NewWin_mn", "OpenWin_mn", "SaveWin_mn", "SaveAsWin_mn",
-                             "CloseWin_mn", "Run_mn", "Terminate_mn", "MakeExe_mn", "InitialEdit_Mn", "TotalEView_Mn",
-                             "PrjMngMn"})
-        EXPECT_FALSE(pallet.action(name)->isEnabled()) << name;
-    for (const char* name : {"SavePrj_B", "WinClose_B", "Exe_B", "MakeExe_B", "Inital_B"})
-        EXPECT_FALSE(pallet.button(name)->isEnabled()) << name;
-    for (const char* name : {"NewPrj_mn", "OpenPrj_mn", "Exit_mn", "Create_Info", "Create_Help"})
-        EXPECT_TRUE(pallet.action(name)->isEnabled()) << name;
+    for (CommandId id : {CommandId::SaveProject, CommandId::SaveProjectAs, CommandId::NewWindow, CommandId::OpenWindow,
+                         CommandId::SaveWindow, CommandId::SaveWindowAs, CommandId::CloseWindow, CommandId::Run,
+                         CommandId::Terminate, CommandId::MakeExecutable, CommandId::EditInitCommands,
+                         CommandId::AllCommands, CommandId::ProjectManager})
+        EXPECT_FALSE(pallet.action(id)->isEnabled()) << pallet.action(id)->objectName().toStdString();
+    for (CommandId id : {CommandId::SaveProject, CommandId::CloseWindow, CommandId::Run, CommandId::MakeExecutable,
+                         CommandId::EditInitCommands})
+        EXPECT_FALSE(pallet.button(id)->isEnabled()) << pallet.button(id)->objectName().toStdString();
+    for (CommandId id : {CommandId::NewProject, CommandId::OpenProject, CommandId::Exit, CommandId::About, CommandId::Help})
+        EXPECT_TRUE(pallet.action(id)->isEnabled()) << pallet.action(id)->objectName().toStdString();
+    // The buttons of available commands show their hints; those of later windows say they are not there yet.
+    EXPECT_EQ(pallet.button(CommandId::NewProject)->toolTip(), QStringLiteral("새 작업"));
+    EXPECT_EQ(pallet.button(CommandId::Run)->toolTip(), QStringLiteral("실행"));
+    EXPECT_EQ(pallet.button(CommandId::EditInitCommands)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
     EXPECT_FALSE(pallet.windowMenu()->menuAction()->isVisible());
-    EXPECT_FALSE(pallet.action("DebugMake_mn")->isVisible());
+    EXPECT_FALSE(pallet.action(CommandId::MakeDebugExecutable)->isVisible());
     EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누"));
     QTest::qWait(20);
     test::SaveScreen("shell-start-no-project");
@@ -231,7 +241,7 @@ TEST(Shell, AnotherFileOnTheCommandLineStartsWithoutAProject) {
     pallet.NewProject();
     environment.bus().Pump();
     EXPECT_TRUE(environment.project().ProjectOpen());
-    EXPECT_TRUE(pallet.action("NewWin_mn")->isEnabled());
+    EXPECT_TRUE(pallet.action(CommandId::NewWindow)->isEnabled());
     environment.project().Modified = false;
 }
 
@@ -245,15 +255,55 @@ TEST(Shell, TheMenuHasEveryItemWithItsCaptionShortcutAndHint) {
         top << a->text();
     EXPECT_EQ(top, (QStringList{QStringLiteral("파일(&F)"), QStringLiteral("편집(&E)"), QStringLiteral("작업창(&W)"),
                                 QStringLiteral("작업(&P)"), QStringLiteral("도구(&T)"), QStringLiteral("도움말(&H)")}));
-    EXPECT_EQ(pallet.action("Run_mn")->text(), QStringLiteral("실행(&R)                                F8"));
-    EXPECT_TRUE(pallet.action("Run_mn")->shortcut().isEmpty()) << "function keys are handled by the surface";
-    EXPECT_EQ(pallet.action("P2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
-    EXPECT_EQ(pallet.action("N8")->shortcut(), QKeySequence(QStringLiteral("Del")));
-    EXPECT_EQ(pallet.action("CloseWin_mn")->statusTip(), QStringLiteral("활성화된 창을 닫습니다\n창이 작업에서 제외됩니다"));
-    EXPECT_FALSE(pallet.action("NewPrj_mn")->icon().isNull()) << "menu items carry their button's picture";
+    // Every command's item and button keep their component names, in menu order.
+    const std::pair<CommandId, const char*> items[] = {
+        {CommandId::NewProject, "NewPrj_mn"},        {CommandId::OpenProject, "OpenPrj_mn"},
+        {CommandId::RecentProjects, "ReOpen_Mn"},     {CommandId::SaveProject, "SavePrj_mn"},
+        {CommandId::SaveProjectAs, "SaveAsPrj_mn"},   {CommandId::NewWindow, "NewWin_mn"},
+        {CommandId::OpenWindow, "OpenWin_mn"},        {CommandId::SaveWindow, "SaveWin_mn"},
+        {CommandId::SaveWindowAs, "SaveAsWin_mn"},    {CommandId::CloseWindow, "CloseWin_mn"},
+        {CommandId::Exit, "Exit_mn"},                 {CommandId::Undo, "N7"},
+        {CommandId::Copy, "C1"},                      {CommandId::Cut, "U1"},
+        {CommandId::Paste, "P2"},                     {CommandId::Delete, "N8"},
+        {CommandId::BringToFront, "MBringToFront"},   {CommandId::SendToBack, "MSendToBack"},
+        {CommandId::ProjectManager, "PrjMngMn"},      {CommandId::AllCommands, "TotalEView_Mn"},
+        {CommandId::EditInitCommands, "InitialEdit_Mn"}, {CommandId::Run, "Run_mn"},
+        {CommandId::Terminate, "Terminate_mn"},       {CommandId::MakeDebugExecutable, "DebugMake_mn"},
+        {CommandId::MakeExecutable, "MakeExe_mn"},    {CommandId::Options, "Option_mn"},
+        {CommandId::DatabaseWizard, "Magic_Mn"},      {CommandId::About, "Create_Info"},
+        {CommandId::Help, "Create_Help"},
+    };
+    QStringList menuOrder;
+    for (QAction* menu : pallet.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (!item->isSeparator())
+                menuOrder << item->objectName();
+    QStringList expectedOrder;
+    for (const auto& [id, name] : items) {
+        EXPECT_EQ(pallet.action(id)->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(pallet.findChild<QAction*>(QString::fromLatin1(name)), pallet.action(id)) << name;
+        expectedOrder << QString::fromLatin1(name);
+    }
+    EXPECT_EQ(menuOrder, expectedOrder);
+    const std::pair<CommandId, const char*> buttons[] = {
+        {CommandId::NewProject, "NewPrj_B"},   {CommandId::OpenProject, "PrjOpen_B"},   {CommandId::SaveProject, "SavePrj_B"},
+        {CommandId::SaveProjectAs, "SaveAsPrj_B"}, {CommandId::NewWindow, "NewWin_B"},  {CommandId::OpenWindow, "WinOpen_B"},
+        {CommandId::SaveWindow, "WinSave_B"},  {CommandId::SaveWindowAs, "SaveAsWin_B"}, {CommandId::CloseWindow, "WinClose_B"},
+        {CommandId::EditInitCommands, "Inital_B"}, {CommandId::Run, "Exe_B"},           {CommandId::Terminate, "Terminate_B"},
+        {CommandId::MakeExecutable, "MakeExe_B"},
+    };
+    for (const auto& [id, name] : buttons)
+        EXPECT_EQ(pallet.findChild<QToolButton*>(QString::fromLatin1(name)), pallet.button(id)) << name;
+    EXPECT_EQ(pallet.button(CommandId::Exit), nullptr);
+    EXPECT_EQ(pallet.action(CommandId::Run)->text(), QStringLiteral("실행(&R)                                F8"));
+    EXPECT_TRUE(pallet.action(CommandId::Run)->shortcut().isEmpty()) << "function keys are handled by the surface";
+    EXPECT_EQ(pallet.action(CommandId::Paste)->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(pallet.action(CommandId::Delete)->shortcut(), QKeySequence(QStringLiteral("Del")));
+    EXPECT_EQ(pallet.action(CommandId::CloseWindow)->statusTip(), QStringLiteral("활성화된 창을 닫습니다\n창이 작업에서 제외됩니다"));
+    EXPECT_FALSE(pallet.action(CommandId::NewProject)->icon().isNull()) << "menu items carry their button's picture";
     // A command whose operation has not been given says so.
-    EXPECT_FALSE(pallet.action("NewPrj_mn")->isEnabled());
-    EXPECT_EQ(pallet.action("NewPrj_mn")->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
+    EXPECT_FALSE(pallet.action(CommandId::NewProject)->isEnabled());
+    EXPECT_EQ(pallet.action(CommandId::NewProject)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
 }
 
 TEST(Shell, PalettePagesAndButtonsSelectKinds) {
@@ -317,11 +367,10 @@ TEST(Shell, RecentProjectsKeepSevenNewestFirstAndListedOnesKeepTheirPlace) {
     EXPECT_EQ(recent.Caption(0), "&0 /p/7.qvp");
 
     test::TempDir dir;
-    platform::IniFile ini(dir.file("rerez.ini"));
-    recent.Save(ini);
-    ini.UpdateFile();
+    const project::SettingsFile settings(dir.path());
+    EXPECT_TRUE(recent.Save(settings));
     shell::RecentProjects loaded;
-    loaded.Load(platform::IniFile(dir.file("rerez.ini")));
+    loaded.Load(settings);
     EXPECT_EQ(loaded.paths(), recent.paths());
     EXPECT_NE(test::readFileBytes(dir.file("rerez.ini")).find("Reopen6=/p/1.qvp\r\n"), std::string::npos);
 }

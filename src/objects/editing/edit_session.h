@@ -12,6 +12,7 @@
 #include "objects/creation.h"
 #include "objects/editing/arrangement.h"
 #include "objects/editing/designer_clipboard.h"
+#include "objects/editing/direction.h"
 #include "objects/editing/edit_command.h"
 #include "objects/editing/undo_stack.h"
 
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace hanu::objects::editing {
-
-enum class Direction { Left, Up, Right, Down };
 
 // Where bring to front and send to back put an object among its siblings.
 enum class Layer { Front, Back };

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <filesystem>
@@ -22,6 +23,37 @@ std::string Trim(std::string_view s) {
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
         --e;
     return std::string(s.substr(b, e - b));
+}
+
+// A decimal or hexadecimal ("$1F", "0x1F") number with one optional sign; nothing for any
+// other text and for a number outside the range of long.
+std::optional<long> ParseInteger(std::string_view digits) {
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    int base = 10;
+    if (!digits.empty() && digits.front() == '$') {
+        base = 16;
+        digits.remove_prefix(1);
+    } else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    // The sign stands once, before the digits: from_chars would take a second minus.
+    if (digits.empty() || digits.front() == '-')
+        return std::nullopt;
+    unsigned long magnitude = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+    if (ec != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    constexpr auto kLargest = static_cast<unsigned long>(std::numeric_limits<long>::max());
+    if (!negative)
+        return magnitude <= kLargest ? std::optional<long>(static_cast<long>(magnitude)) : std::nullopt;
+    if (magnitude <= kLargest)
+        return -static_cast<long>(magnitude);
+    return magnitude == kLargest + 1 ? std::optional<long>(std::numeric_limits<long>::min()) : std::nullopt;
 }
 
 } // namespace
@@ -111,33 +143,13 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 long IniFile::ReadInteger(const std::string& section, const std::string& key, long fallback) const {
     const auto value = ReadValue(section, key);
-    if (!value || value->empty())
-        return fallback;
-    std::string_view digits = *value;
-    int base = 10;
-    bool negative = false;
-    if (digits.front() == '-' || digits.front() == '+') {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    if (!digits.empty() && digits.front() == '$') {
-        base = 16;
-        digits.remove_prefix(1);
-    } else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        base = 16;
-        digits.remove_prefix(2);
-    }
-    long result = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), result, base);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
-        return fallback;
-    return negative ? -result : result;
+    return value ? ParseInteger(*value).value_or(fallback) : fallback;
 }
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key, bool fallback) const {
-    constexpr long kNotANumber = -0x7fffffffL;
-    const long value = ReadInteger(section, key, kNotANumber);
-    return value == kNotANumber ? fallback : value != 0;
+    const auto value = ReadValue(section, key);
+    const auto number = value ? ParseInteger(*value) : std::nullopt;
+    return number ? *number != 0 : fallback;
 }
 
 std::vector<std::string> IniFile::ReadSection(const std::string& section) const {

@@ -1,0 +1,83 @@
+// Making and running the built program from the environment. Make executable checks and
+// builds the project with the environment's windows around it; Run builds first when the
+// project changed since the last build, starts the program as a separate process in the
+// execute folder, minimises the environment and looks once a second whether the program
+// has ended, then brings the environment back; Terminate ends the program.
+#pragma once
+
+#include "platform/process.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QTimer;
+class QWidget;
+
+namespace hanu::project {
+class TInOutObject;
+}
+
+namespace hanu::shell {
+
+class TErrForm;
+
+class ProgramRunner : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPollMilliseconds = 1000;
+
+    // `surface` is the design surface (it owns the information window and is shown again
+    // after a run, may be null); `mainWindow` comes back on top of it.
+    ProgramRunner(QWidget* surface, QWidget& mainWindow);
+    // A program still running is ended.
+    ~ProgramRunner() override;
+
+    // The project whose program is made and run, and the error window Run may hide. Until
+    // they are attached, Make executable and Run do nothing.
+    void Attach(project::TInOutObject& project, TErrForm& errorWindow);
+
+    // Checks and builds the project; asks before building over a program that still runs.
+    // True when the program was built.
+    bool MakeExecutable();
+    // Builds when a build is due (stops when it fails), starts the program unless one is
+    // running, minimises the environment and watches the program.
+    void Run();
+    // Ends a running program and stops watching; the environment stays as it is.
+    void Terminate();
+    // Forgets the program without ending it (the project was closed); a watch in progress
+    // then finds no program and brings the environment back.
+    void Forget();
+
+    // Whether the program last started still runs.
+    bool running();
+    // Whether Run builds before it starts the program: set whenever the project changes,
+    // cleared by the build of Run.
+    bool needsBuild() const { return needsBuild_; }
+    void SetNeedsBuild() { needsBuild_ = true; }
+    // Whether the environment is minimised while a program runs.
+    bool environmentMinimised() const { return !minimised_.empty(); }
+
+signals:
+    // Run minimised the environment and began to watch the program.
+    void started();
+    // The watch is over: the program ended (or never started) and the environment is back,
+    // or Terminate ended the program.
+    void ended();
+
+private:
+    void poll();
+    void minimiseEnvironment();
+    void restoreEnvironment();
+
+    QWidget* surface_;
+    QWidget& mainWindow_;
+    project::TInOutObject* project_ = nullptr;
+    TErrForm* errorWindow_ = nullptr;
+    platform::ChildProcess program_;
+    QTimer* timer_ = nullptr;
+    std::vector<QWidget*> minimised_;
+    bool needsBuild_ = true;
+};
+
+} // namespace hanu::shell
