@@ -83,24 +83,24 @@ struct Checker {
     MemoryProject project;
     ScriptSystem system{project};
     ScriptObject* button = nullptr;
+    CheckPlace place;
     Checker() {
         hanu::library::RegisterBuiltInCatalogue(system.methods, system.constants);
         project.addWindow(cp949("창1"));
         button = &project.addObject(cp949("창1"), cp949("버튼1"), "TQVBitBtn");
         project.addObject(cp949("창1"), cp949("이름표1"), "TQVLabel");
-        project.setCheckedNames(cp949("창1"), cp949("버튼1"));
+        place = {cp949("창1"), cp949("버튼1")};
     }
 };
 
 void BM_CheckEventText(benchmark::State& state) {
     const Workload& work = workload();
     Checker checker;
-    checker.system.CheckEventText(checker.button, kEventClick, work.text);
-    if (checker.system.errors.lines().size() != 1 || checker.system.errors.lines()[0] != SuccessLine())
+    if (!checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, work.text)))
         throw std::runtime_error("the generated text does not pass the check: " +
                                  hanu::codepage::cp949ToUtf8Lossy(checker.system.errors.lines()[0]));
     for (auto _ : state)
-        checker.system.CheckEventText(checker.button, kEventClick, work.text);
+        checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, work.text));
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(work.text.size()));
     state.counters["statements/s"] =
         benchmark::Counter(static_cast<double>(work.statements), benchmark::Counter::kIsIterationInvariantRate);
@@ -126,12 +126,12 @@ void BM_ManySmallTexts(benchmark::State& state) {
     Checker checker;
     const std::string text = cp949(block(1));
     for (int i = 0; i < 2000; ++i) // warm up: every table at its working size
-        checker.system.CheckEventText(checker.button, kEventClick, text);
+        checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, text));
     const long before = peakKilobytes();
     long long texts = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i)
-            checker.system.CheckEventText(checker.button, kEventClick, text);
+            checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, text));
         texts += 1000;
     }
     state.counters["texts"] = static_cast<double>(texts);

@@ -18,6 +18,7 @@ struct Checker {
     MemoryProject project;
     ScriptSystem system{project};
     ScriptObject* button = nullptr;
+    CheckPlace place;
     Checker() {
         hanu::library::RegisterBuiltInCatalogue(system.methods, system.constants);
         const std::string window = hanu::codepage::utf8ToCp949("창1");
@@ -26,9 +27,9 @@ struct Checker {
         project.addObject(window, hanu::codepage::utf8ToCp949("이름표1"), "TQVLabel");
         project.addObject(window, hanu::codepage::utf8ToCp949("함수1"), "TQVFunction");
         project.addWindow(hanu::codepage::utf8ToCp949("창2"));
-        project.setCheckedNames(window, hanu::codepage::utf8ToCp949("버튼1"));
+        place = {window, hanu::codepage::utf8ToCp949("버튼1")};
         system.errors.ClearErrors();
-        system.CheckInitCommands(hanu::codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;"));
+        system.Check(InitCommandsCheck(hanu::codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;"), place));
     }
 };
 
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int eventId = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    checker.system.CheckEventText(checker.button, eventId, text);
+    checker.system.Check(EventCheck(checker.button, checker.place, eventId, text));
     if (checker.system.errors.empty())
         std::abort(); // a check always leaves a line
     return 0;

@@ -11,7 +11,6 @@
 #include "project/project_session.h"
 #include "script/errors.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -56,7 +55,7 @@ void PrintErrorList(project::ProjectSession& session) {
 // A project without command texts leaves the list empty: it passed all the same.
 void PrintCheckResult(project::ProjectSession& session, bool passed) {
     if (passed && session.script.errors.empty())
-        std::cout << Shown(script::SuccessLine()) << "\n";
+        std::cout << Shown(script::Diagnostic::Passed().render()) << "\n";
     else
         PrintErrorList(session);
 }
@@ -82,11 +81,8 @@ int Build(const Words& words) {
     const bool built = executable::MakeExecutable(model);
     opened.session().bus.Pump();
     if (!built) {
-        // A failed check leaves its report lines in the error list; the list's own lines
-        // begin with "<<".
-        const auto& lines = opened.session().script.errors.lines();
-        const bool checkFailed =
-            std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return !line.starts_with("<<"); });
+        // A failed check leaves its faults in the error list.
+        const bool checkFailed = !opened.session().script.errors.passed();
         PrintErrorList(opened.session());
         ReportBoxes(opened.prompts());
         if (checkFailed)

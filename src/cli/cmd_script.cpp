@@ -4,7 +4,7 @@
 
 #include "library/catalogue_registration.h"
 #include "platform/codepage.h"
-#include "script/errors.h"
+#include "script/check_request.h"
 #include "script/events.h"
 #include "script/memory_project.h"
 #include "script/names.h"
@@ -92,7 +92,7 @@ int runCheckText(const Words& words) {
     script::ScriptObject* object = &window;
     if (script::upperName(objectName) != script::upperName(windowName))
         object = &project.addObject(windowName, objectName, classOfDefaultName(objectName));
-    project.setCheckedNames(windowName, objectName);
+    const script::CheckPlace place{windowName, objectName};
 
     script::ScriptSystem system(project);
     library::RegisterBuiltInCatalogue(system.methods, system.constants);
@@ -100,13 +100,11 @@ int runCheckText(const Words& words) {
     // As callers do: the initialisation commands first (they declare the globals), then
     // the event text; a failed initialisation check stops there.
     system.errors.ClearErrors();
-    if (system.CheckInitCommands(init))
-        system.CheckEventText(object, eventId, text);
+    const bool passed = system.Check(script::InitCommandsCheck(init, place)) &&
+                        system.Check(script::EventCheck(object, place, eventId, text));
 
-    const std::vector<std::string>& lines = system.errors.lines();
-    for (const std::string& line : lines)
+    for (const std::string& line : system.errors.lines())
         std::cout << codepage::cp949ToUtf8Lossy(line) << '\n';
-    const bool passed = lines.size() == 1 && lines.front() == script::SuccessLine();
     return passed ? kExitSuccess : kExitFound;
 }
 

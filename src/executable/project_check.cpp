@@ -5,7 +5,7 @@
 #include "objects/object_kind.h"
 #include "project/io_object.h"
 #include "project/user_functions.h"
-#include "script/events.h"
+#include "script/function_head.h"
 #include "script/script_system.h"
 
 #include <optional>
@@ -59,11 +59,8 @@ public:
 
     bool Run() {
         CheckingFlag checking(project_);
-        script_.errorFlag = false;
         script_.errors.ClearErrors();
-        project_.CheckWindowName.clear();
-        project_.CheckObjectName.clear();
-        if (!script_.CheckInitCommands(project_.InitCommands))
+        if (!script_.Check(script::InitCommandsCheck(project_.InitCommands)))
             return false;
         for (const auto& [name, record] : project_.WindowList()) {
             if (!record->loaded())
@@ -87,19 +84,6 @@ private:
         return *project.Script();
     }
 
-    // A failed text: the checker's flag, or a report line left in the list by a part that
-    // checks before the statement loop clears the flag (a function's head). The list's
-    // own lines (success, missing head, library) begin with "<<".
-    bool Failed() const {
-        if (script_.errorFlag)
-            return true;
-        for (const std::string& line : script_.errors.lines()) {
-            if (!line.starts_with("<<"))
-                return true;
-        }
-        return false;
-    }
-
     bool CheckWindow(const std::string& name, project::TIOForm& record) {
         std::optional<WindowLoadedForCheck> loadedForCheck;
         if (!record.loaded()) {
@@ -110,44 +94,48 @@ private:
                 return false;
             }
         }
-        project_.CheckWindowName = name;
         objects::Component& window = *record.Form;
-        project_.CheckObjectName = window.QVName();
-        if (!CheckEvents(window, objects::kind::Form))
+        if (!CheckEvents(window, objects::kind::Form, {name, window.QVName()}))
             return false;
         for (const auto& owned : window.components()) {
             objects::Component& object = *owned;
-            project_.CheckObjectName = object.QVName();
+            const script::CheckPlace place{name, object.QVName()};
             const objects::ObjectKind kind = objects::KindOfClassName(object.className());
-            const bool passed = kind == objects::kind::Function ? CheckFunctions(object) : CheckEvents(object, kind);
+            const bool passed =
+                kind == objects::kind::Function ? CheckFunctions(object, place) : CheckEvents(object, kind, place);
             if (!passed)
                 return false;
         }
         return true;
     }
 
-    bool CheckEvents(objects::Component& object, objects::ObjectKind kind) {
+    bool CheckEvents(objects::Component& object, objects::ObjectKind kind, const script::CheckPlace& place) {
         for (const objects::EventId event : objects::KindEvents(kind)) {
             const std::string text = objects::GetEventText(object, event);
             if (IsBlank(text))
                 continue;
-            script_.CheckEventText(&project_.ScriptObjectOf(object), event, text);
-            if (Failed())
+            if (!script_.Check(script::EventCheck(&project_.ScriptObjectOf(object), place, event, text)))
                 return false;
         }
         return true;
     }
 
-    bool CheckFunctions(objects::Component& function) {
+    // Slots whose head names a function are checked one by one; a head that names none
+    // but has faults stops the check with its faults added to the list as it stands.
+    bool CheckFunctions(objects::Component& function, const script::CheckPlace& place) {
         script_.RefreshWindowNames();
+        const project::FunctionHeads heads = project::HeadsOf(function);
+        script::FunctionHeadReader reader(script_);
         for (int slot = 0; slot < project::kFunctionSlots; ++slot) {
-            if (project::FunctionName(script_, function, slot).empty()) {
-                if (script_.errorFlag)
+            const script::HeadName head = reader.ReadName(heads[static_cast<std::size_t>(slot)]);
+            if (head.name.empty()) {
+                for (const script::HeadFault& fault : head.faults)
+                    script_.errors.Report(script::Diagnostic::Fault(fault.code, place, {}, fault.line));
+                if (!head.faults.empty())
                     return false;
                 continue;
             }
-            project::CheckFunction(project_, function, slot);
-            if (Failed())
+            if (!project::CheckFunction(project_, function, slot, place))
                 return false;
         }
         return true;

@@ -24,10 +24,6 @@ using script::TTokenKind;
 constexpr std::int64_t kDialogBorderStyle = 3;
 // The component a loaded window must not keep.
 constexpr std::string_view kCaptionComponentName = "OKCaption";
-// The type code the object type function gives a menu item.
-constexpr script::TTypeCode kMenuItemTypeCode = 2307;
-// ㅎ비트맵
-constexpr script::TTypeCode kBitmapTypeCode = 2306;
 // Days from the day-number epoch (1899-12-30) to the Unix epoch.
 constexpr double kUnixEpochDay = 25569.0;
 constexpr double kSecondsPerDay = 86400.0;
@@ -130,7 +126,7 @@ void ObjectType(TInOutObject& project, TMethodArgs& args, TToken& result) {
     result.item = std::monostate{};
     script::TTypeCode code = script::kTypeNoObject;
     if (const objects::Component* object = FindObjectAnywhere(project, args[0].toText())) {
-        code = object->kind() == objects::kind::MenuItem ? kMenuItemTypeCode
+        code = object->kind() == objects::kind::MenuItem ? script::kTypeMenu
                                                           : script::typeCodeOfClassName(object->className());
     }
     result.value = script::Value(static_cast<std::int32_t>(code));
@@ -184,7 +180,7 @@ void InstallActingBuiltIns(script::TMethodList& methods, TInOutObject& project) 
     methods.SetCallback(codepage::utf8ToCp949("TQVAniGif.그림"), [](ScriptObject*, TMethodArgs& args, TToken& result) {
         if (!script::IsCallMode(args[1], script::cmReportType))
             return;
-        SetKind(result, kBitmapTypeCode);
+        SetKind(result, script::kTypeBitmap);
         result.item = std::monostate{};
     });
     methods.SetCallback(codepage::utf8ToCp949("TQVCheckBox.데이터필드"),

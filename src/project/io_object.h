@@ -62,8 +62,6 @@ public:
     std::string EnvDir;         // ends in '/'
     bool Modified = false;      // the project changed since last saved
     bool Checking = false;      // the whole-project check runs
-    std::string CheckWindowName;
-    std::string CheckObjectName;
     std::string LastProjectFile;
     bool Untitled = false;
     std::string HelpURL;
@@ -147,8 +145,6 @@ public:
     script::ScriptObject* windowOf(const script::ScriptObject& object) override;
     const script::TMemberIndex* memberIndex(std::string_view windowName) override;
     void setProjectName(const std::string& name) override { SetProjectName(name); }
-    std::string checkedWindowName() const override { return CheckWindowName; }
-    std::string checkedObjectName() const override { return CheckObjectName; }
     // The checker's object for a component of the project.
     ComponentObject& ScriptObjectOf(objects::Component& component) { return scriptObjects_->of(component); }
 

@@ -35,7 +35,6 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Text::Count)> kT
     "파일을 만들 수 없습니다.",
     "파일을 열 수 없습니다.",
     "디버깅검사에 오류가 발생하였습니다.",
-    "결과",
 };
 
 } // namespace

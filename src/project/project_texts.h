@@ -32,7 +32,6 @@ enum class Text {
     CannotCreateFile,      // after the path
     CannotOpenFile,        // after the path
     DebugCheckFailed,
-    ResultVariable,        // 결과
     Count
 };
 

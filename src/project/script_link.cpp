@@ -5,7 +5,7 @@
 #include "objects/object_kind.h"
 #include "objects/unique_names.h"
 #include "project/user_functions.h"
-#include "script/events.h"
+#include "script/function_head.h"
 #include "script/script_system.h"
 
 namespace hanu::project {
@@ -57,15 +57,8 @@ void TInOutObject::RebuildMembers(TIOForm& record) {
         record.Members.addObject(name, object.className());
         if (object.kind() != objects::kind::Function || !script_)
             continue;
-        for (int slot = 0; slot < kFunctionSlots; ++slot) {
-            const std::string functionName = FunctionName(*script_, object, slot);
-            if (functionName.empty())
-                continue;
-            if (auto entry = BuildEntry(*script_, object, std::string(kFunctionClassName) + "." + functionName)) {
-                entry->callback = DesignTimeResult(HeadKeywordCode(*script_, object, slot));
-                record.Members.addFunction(name, functionName, std::move(*entry));
-            }
-        }
+        for (script::UserFunction& function : script::UserFunctions(*script_, HeadsOf(object)))
+            record.Members.addFunction(name, function.name, std::move(function.entry));
     }
 }
 
@@ -73,8 +66,7 @@ bool TInOutObject::RunCommandPart(const std::string& commandPart) {
     if (!script_)
         throw std::logic_error("a project file is opened through the checker");
     windowLoadFailed_ = false;
-    script_->RefreshWindowNames();
-    script_->shared().CheckText(nullptr, script::ProjectOpenContext(), commandPart);
+    script_->Check(script::ProjectFileCheck(commandPart));
     return !windowLoadFailed_;
 }
 

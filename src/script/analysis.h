@@ -5,9 +5,10 @@
 //
 // An instance checks one text at a time. Every event or function check uses a fresh
 // instance; the shared instance of ScriptSystem checks the initialisation commands and
-// runs the command part of project files.
+// runs the command part of project files. ScriptSystem::Check is the way in.
 #pragma once
 
+#include "script/check_request.h"
 #include "script/method_list.h"
 #include "script/errors.h"
 #include "script/label_list.h"
@@ -38,9 +39,9 @@ public:
     // --- Texts --------------------------------------------------------------------
     // Returns the normalised text and installs it as the working text.
     std::string Normalise(std::string_view text);
-    // Runs the statement loop over the text: object = the object whose text it is (or
-    // null), context = the event, function or action name.
-    void CheckText(ScriptObject* object, std::string_view context, std::string_view text);
+    // Runs the statement loop over the request's text with its object, place, context
+    // and scope (its locals are declared by the caller). True when nothing was reported.
+    bool CheckText(const CheckRequest& request);
     // Checks one statement at the scan position.
     void CheckStatement();
 
@@ -54,7 +55,6 @@ public:
     // --- Expressions --------------------------------------------------------------
     TToken EvaluateExpression();
     TToken EvaluateArithmetic();
-    TToken EvaluateCondition(std::string_view text);
     TToken EvaluateSubText(std::string_view text);
     // From a '(' at the scan position, the text up to the matching ')'; false after an
     // error (6 for unbalanced [ ], 39 when the text ends first).
@@ -67,8 +67,11 @@ public:
     TLabelList& labels() { return labels_; }
 
     // --- Errors -------------------------------------------------------------------
-    // Moves the scan position to the next ';' or CR, computes the line and reports.
+    // Moves the scan position to the next ';' or CR, computes the line and reports the
+    // fault with the place and context of the current text.
     void ReportError(int code);
+    // Where faults go; the error list of the script system unless changed.
+    void ReportTo(DiagnosticSink& sink) { sink_ = &sink; }
     // True when an error was reported since the current text was installed.
     bool errorInText() const { return errorInText_; }
 
@@ -100,8 +103,6 @@ private:
     void install(std::string_view text);
     TQVProcess saveState();
     void restoreState(TQVProcess& saved);
-    // Parses `text` on its own with `parse`, then restores the text around it.
-    TToken evaluateApart(std::string_view text, TToken (TAnalysisCls::*parse)());
 
     // Scanner pieces (scanner.cpp).
     void scanString(TToken& token);
@@ -144,6 +145,7 @@ private:
     bool isDeclaringGlobals() const;
 
     ScriptSystem& system_;
+    DiagnosticSink* sink_;
     TVarList locals_;
     TLabelList labels_;
 
@@ -156,6 +158,7 @@ private:
     bool resolveNames_ = true;
     bool declaring_ = false;
     std::string context_;
+    CheckPlace place_;
     bool initContext_ = false;
     ScriptObject* currentObject_ = nullptr;
     ScriptObject* window_ = nullptr;   // the window that contains the current object

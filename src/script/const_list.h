@@ -1,5 +1,5 @@
 // The named constants of the language: one process-wide table keyed by the upper-cased
-// name, filled once at start-up by the catalogue (RegisterConstant, library/method_list.h).
+// name, filled once at start-up by the catalogue (RegisterConstant, script/method_list.h).
 #pragma once
 
 #include "script/type_codes.h"

@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hanu::script {
@@ -105,26 +106,120 @@ const std::string& NoFunctionHeadLine() { return texts().noHead; }
 const std::string& DllNotFoundLine() { return texts().dllNotFound; }
 const std::string& DllFunctionMissingLine() { return texts().dllFunctionMissing; }
 
+namespace {
+
+// The window part of a report line: left out when empty or the object's own name.
+std::string_view shownWindow(std::string_view window, std::string_view object) {
+    return window == object ? std::string_view() : window;
+}
+
+// What makes two faults the same line.
+std::string faultKey(const Diagnostic& fault) {
+    std::string key = std::to_string(fault.code);
+    for (std::string_view part : {shownWindow(fault.window, fault.object), std::string_view(fault.object),
+                                  std::string_view(fault.context)}) {
+        key += '\0';
+        key += part;
+    }
+    key += '\0';
+    key += std::to_string(fault.line);
+    return key;
+}
+
+} // namespace
+
+Diagnostic Diagnostic::Fault(int code, const CheckPlace& place, std::string_view context, int line) {
+    Diagnostic fault;
+    fault.code = code;
+    fault.window = place.window;
+    fault.object = place.object;
+    fault.context.assign(context);
+    fault.line = line;
+    return fault;
+}
+
+Diagnostic Diagnostic::Passed() {
+    Diagnostic entry;
+    entry.kind = Kind::Passed;
+    return entry;
+}
+
+Diagnostic Diagnostic::NoFunctionHead() {
+    Diagnostic note;
+    note.kind = Kind::NoFunctionHead;
+    return note;
+}
+
+Diagnostic Diagnostic::LibraryNotFound(std::string library) {
+    Diagnostic note;
+    note.kind = Kind::LibraryNotFound;
+    note.library = std::move(library);
+    return note;
+}
+
+Diagnostic Diagnostic::LibraryFunctionMissing(std::string library, std::string function) {
+    Diagnostic note;
+    note.kind = Kind::LibraryFunctionMissing;
+    note.library = std::move(library);
+    note.function = std::move(function);
+    return note;
+}
+
+std::string Diagnostic::render() const {
+    switch (kind) {
+    case Kind::Fault: return ReportLine(code, window, object, context, line);
+    case Kind::Passed: return SuccessLine();
+    case Kind::NoFunctionHead: return NoFunctionHeadLine();
+    case Kind::LibraryNotFound: return DllNotFoundLine() + "(" + library + ")";
+    case Kind::LibraryFunctionMissing: return DllFunctionMissingLine() + "(" + library + ", " + function + ")";
+    }
+    return {};
+}
+
 void TErrorList::ClearErrors() {
-    lines_.clear();
-    present_.clear();
+    entries_.clear();
+    faultKeys_.clear();
     active_ = true;
+}
+
+void TErrorList::Report(const Diagnostic& diagnostic) {
+    if (!active_ || loading_)
+        return;
+    if (diagnostic.isFault()) {
+        if (diagnostic.code < kFirstErrorCode || diagnostic.code > kLastErrorCode)
+            return;
+        if (faultKeys_.insert(faultKey(diagnostic)).second)
+            entries_.push_back(diagnostic);
+    } else {
+        entries_.push_back(diagnostic);
+    }
+    requestShow();
 }
 
 void TErrorList::AddError(std::string_view windowName, std::string_view objectName, int line, int code,
                           std::string_view context) {
-    if (!active_ || loading_ || code < kFirstErrorCode || code > kLastErrorCode)
-        return;
-    std::string text = ReportLine(code, windowName, objectName, context, line);
-    if (present_.insert(text).second)
-        lines_.push_back(std::move(text));
-    requestShow();
+    Report(Diagnostic::Fault(code, CheckPlace{std::string(windowName), std::string(objectName)}, context, line));
 }
 
-void TErrorList::AddLine(std::string line) {
-    present_.insert(line);
-    lines_.push_back(std::move(line));
-    requestShow();
+void TErrorList::ConcludeCheck() {
+    if (entries_.empty())
+        Report(Diagnostic::Passed());
+}
+
+std::vector<std::string> TErrorList::lines() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const Diagnostic& entry : entries_)
+        out.push_back(entry.render());
+    return out;
+}
+
+bool TErrorList::passed() const {
+    return std::none_of(entries_.begin(), entries_.end(), [](const Diagnostic& entry) { return entry.isFault(); });
+}
+
+bool TErrorList::showsOnlySuccess() const {
+    return entries_.size() == 1 && entries_.front().kind == Diagnostic::Kind::Passed;
 }
 
 void TErrorList::requestShow() const {

@@ -1,6 +1,7 @@
 // The checker's error catalogue and the error list. Every problem is reported by a code
 // 1–46 that selects a fixed message; the report line adds window, object, event (or
-// function, or action) and line. The list is the model that the error window shows.
+// function, or action) and line. The list keeps what checks found as diagnostics and
+// renders the lines the error window shows when asked.
 #pragma once
 
 #include <cstdint>
@@ -79,22 +80,79 @@ const std::string& NoFunctionHeadLine();  // <<함수의 선언부가 없습니�
 const std::string& DllNotFoundLine();     // <<DLL파일을 찾을 수 없습니다>>
 const std::string& DllFunctionMissingLine(); // <<DLL파일에 함수가 존재하지 않습니다>>
 
-// The lines of the error window. Starts inactive: reports made before the first
-// ClearErrors of the run (while the first project is opened, for instance) are not shown.
-class TErrorList {
+// The window and the object whose text a check reads, as report lines name them (CP949).
+struct CheckPlace {
+    std::string window;
+    std::string object;
+};
+
+// One entry of the error list, kept as data; render() gives the line the error window
+// shows. A fault carries its code and where it was found; the other kinds are the lines a
+// check adds besides its faults.
+struct Diagnostic {
+    enum class Kind : std::uint8_t {
+        Fault,                  // code 1–46 at window, object, context and line
+        Passed,                 // the check found nothing
+        NoFunctionHead,         // a function slot whose head declares nothing
+        LibraryNotFound,        // `library` cannot be found
+        LibraryFunctionMissing, // `library` exports no `function`
+    };
+
+    Kind kind = Kind::Fault;
+    int code = 0;
+    std::string window;
+    std::string object;
+    std::string context;
+    int line = 0;
+    std::string library;  // the library notes' details (CP949)
+    std::string function;
+
+    static Diagnostic Fault(int code, const CheckPlace& place, std::string_view context, int line);
+    static Diagnostic Passed();
+    static Diagnostic NoFunctionHead();
+    static Diagnostic LibraryNotFound(std::string library);
+    static Diagnostic LibraryFunctionMissing(std::string library, std::string function);
+
+    bool isFault() const { return kind == Kind::Fault; }
+    std::string render() const;
+};
+
+// Whatever takes the diagnostics of a check: the error list, or a collector of a part
+// that is read on its own (a function head).
+class DiagnosticSink {
+public:
+    virtual void Report(const Diagnostic& diagnostic) = 0;
+
+protected:
+    ~DiagnosticSink() = default;
+};
+
+// The model of the error window. Starts inactive: reports made before the first
+// ClearErrors of the run (while the first project is opened, for instance) are not kept.
+class TErrorList final : public DiagnosticSink {
 public:
     // Empties the list and sets the active flag.
     void ClearErrors();
-    // Only while active and no window is being loaded: builds the report line and appends
-    // it unless an identical line is already there; asks for the window to be shown.
-    // A code outside 1–46 produces no line.
+    // Only while active and no window is being loaded: keeps the diagnostic unless it
+    // would repeat a line already there, and asks for the window to be shown. A fault
+    // with a code outside 1–46 is not kept.
+    void Report(const Diagnostic& diagnostic) override;
+    // Report of a fault by its parts.
     void AddError(std::string_view windowName, std::string_view objectName, int line, int code,
                   std::string_view context);
-    // Appends a line (success and function-check lines) and asks for the window.
-    void AddLine(std::string line);
+    // Ends a check that stands on its own in the list: the success entry when the list is
+    // still empty.
+    void ConcludeCheck();
 
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool empty() const { return lines_.empty(); }
+    const std::vector<Diagnostic>& diagnostics() const { return entries_; }
+    // The lines the error window shows, one per entry.
+    std::vector<std::string> lines() const;
+    bool empty() const { return entries_.empty(); }
+    // No fault is listed (notes and the success entry are not faults).
+    bool passed() const;
+    // The list holds the success entry and nothing else.
+    bool showsOnlySuccess() const;
+
     bool active() const { return active_; }
     void setLoading(bool loading) { loading_ = loading; }
     // Called whenever the list wants the error window shown (the environment's window).
@@ -103,8 +161,8 @@ public:
 private:
     void requestShow() const;
 
-    std::vector<std::string> lines_;
-    std::unordered_set<std::string> present_;
+    std::vector<Diagnostic> entries_;
+    std::unordered_set<std::string> faultKeys_; // the faults' identities, for repeats
     bool active_ = false;
     bool loading_ = false;
     std::function<void()> show_;

@@ -2,7 +2,6 @@
 
 #include "objects/identifiers.h"
 #include "platform/codepage.h"
-#include "script/analysis.h"
 
 #include <map>
 #include <string_view>
@@ -71,7 +70,7 @@ struct EventTables {
     std::string initContext = codepage::utf8ToCp949("초기화 명령어");
     std::string openContext = codepage::utf8ToCp949("작업열기");
     std::string projectWord = codepage::utf8ToCp949("_프로젝트명");
-    std::map<int, std::vector<EventParameter>> parameters;
+    std::map<int, std::vector<DeclaredLocal>> parameters;
     std::map<int, std::vector<std::string>> lines;
     EventTables() {
         for (const EventRow& row : eventRows()) {
@@ -102,15 +101,10 @@ const std::string& InitCommandsContext() { return tables().initContext; }
 const std::string& ProjectOpenContext() { return tables().openContext; }
 const std::string& ProjectNameWord() { return tables().projectWord; }
 
-const std::vector<EventParameter>& EventParameters(int eventId) {
-    static const std::vector<EventParameter> none;
+const std::vector<DeclaredLocal>& EventParameters(int eventId) {
+    static const std::vector<DeclaredLocal> none;
     const auto found = tables().parameters.find(eventId & kEventIdMask);
     return found == tables().parameters.end() ? none : found->second;
-}
-
-void DeclareEventParameters(TAnalysisCls& analyser, int eventId) {
-    for (const EventParameter& parameter : EventParameters(eventId))
-        analyser.DeclareLocal(parameter.name, parameter.type, {}, parameter.value);
 }
 
 std::vector<std::string> EventDeclarationLines(int eventId) {

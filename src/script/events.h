@@ -1,18 +1,15 @@
 // Events as the checker knows them: the display names (the context names of event
 // checks and of error lines) and the parameters some events hand to their command text,
-// which the checker declares as local variables before the text is checked.
+// which an event check declares as local variables before the text is checked.
 #pragma once
 
-#include "script/type_codes.h"
-#include "script/value.h"
+#include "script/check_request.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace hanu::script {
-
-class TAnalysisCls;
 
 constexpr int kEventIdMask = 0x7F;       // checks use the event id's low 7 bits
 constexpr int kEventInitCommands = 1;    // "초기화 명령어": the project's initialisation commands
@@ -29,17 +26,9 @@ const std::string& ProjectOpenContext();  // 작업열기
 // The word that begins the command part of a project file (CP949).
 const std::string& ProjectNameWord();     // _프로젝트명
 
-struct EventParameter {
-    std::string name; // CP949
-    TTypeCode type;
-    Value value;
-};
-
-// The parameters of an event (low 7 bits of the id), in declaration order.
-const std::vector<EventParameter>& EventParameters(int eventId);
-
-// Declares the event's parameters as local variables of the analyser, with their values.
-void DeclareEventParameters(TAnalysisCls& analyser, int eventId);
+// The parameters of an event (low 7 bits of the id), in declaration order, with the
+// values they are declared with while the event's text is checked.
+const std::vector<DeclaredLocal>& EventParameters(int eventId);
 
 // The declaration lines the command editor shows above the event's text (CP949).
 std::vector<std::string> EventDeclarationLines(int eventId);

@@ -428,19 +428,11 @@ TToken TAnalysisCls::EvaluateSubText(std::string_view text) {
         none.kind = kTypeNone;
         return none;
     }
-    return evaluateApart(text, &TAnalysisCls::EvaluateExpression);
-}
-
-TToken TAnalysisCls::EvaluateCondition(std::string_view text) {
-    return evaluateApart(text, &TAnalysisCls::parseCondition);
-}
-
-TToken TAnalysisCls::evaluateApart(std::string_view text, TToken (TAnalysisCls::*parse)()) {
     TQVProcess saved = saveState();
     working_.assign(text);
     working_ += ',';
     pos_ = 0;
-    TToken result = (this->*parse)();
+    TToken result = EvaluateExpression();
     restoreState(saved);
     // After an error inside the sub-text the statement around it is abandoned: the
     // outer scan moves on to the next ';' or line end as after any other error.

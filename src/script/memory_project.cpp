@@ -33,11 +33,6 @@ TMemberIndex* MemoryProject::editMemberIndex(std::string_view windowName) {
     return found ? &found->members : nullptr;
 }
 
-void MemoryProject::setCheckedNames(std::string windowName, std::string objectName) {
-    checkedWindow_ = std::move(windowName);
-    checkedObject_ = std::move(objectName);
-}
-
 MemoryProject::Window* MemoryProject::window(std::string_view name) {
     upperNameInto(name, key_);
     const auto found = windowsByName_.find(key_);

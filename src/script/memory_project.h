@@ -1,5 +1,5 @@
 // A project held in memory: windows with their objects and class names, the member
-// index of each window, the project name and the names under check. The command line
+// index of each window and the project name. The command line
 // and the tests use it; the project model offers the same interface for real projects.
 #pragma once
 
@@ -36,7 +36,6 @@ public:
     // The member index of a window for additions (user functions); nullptr when absent.
     TMemberIndex* editMemberIndex(std::string_view windowName);
 
-    void setCheckedNames(std::string windowName, std::string objectName);
     const std::string& projectName() const { return projectName_; }
 
     std::vector<std::string> windowNames() const override;
@@ -45,8 +44,6 @@ public:
     ScriptObject* windowOf(const ScriptObject& object) override;
     const TMemberIndex* memberIndex(std::string_view windowName) override;
     void setProjectName(const std::string& name) override { projectName_ = name; }
-    std::string checkedWindowName() const override { return checkedWindow_; }
-    std::string checkedObjectName() const override { return checkedObject_; }
 
 private:
     struct Window {
@@ -61,8 +58,6 @@ private:
     std::unordered_map<std::string, Window*> windowsByName_; // upper-cased window name
     mutable std::string key_;
     std::string projectName_;
-    std::string checkedWindow_;
-    std::string checkedObject_;
     std::int32_t nextHandle_ = 1;
 };
 

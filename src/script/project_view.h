@@ -1,8 +1,7 @@
 // What the checker needs from the project: the window names, a window's objects and
-// their class names, the per-window member index, setting the project name, and the
-// names of the window and object under check. The project model implements this
-// interface; MemoryProject (memory_project.h) is a small implementation of its own for
-// the command line and the tests.
+// their class names, the per-window member index and setting the project name. The
+// project model implements this interface; MemoryProject (memory_project.h) is a small
+// implementation of its own for the command line and the tests.
 #pragma once
 
 #include "script/method_list.h"
@@ -51,10 +50,6 @@ public:
     virtual const TMemberIndex* memberIndex(std::string_view windowName) = 0;
     // The _프로젝트명 statement names the project.
     virtual void setProjectName(const std::string& name) = 0;
-    // The names of the window and the object whose text is being checked (for the
-    // error lines); set by whoever starts the check.
-    virtual std::string checkedWindowName() const = 0;
-    virtual std::string checkedObjectName() const = 0;
 };
 
 } // namespace hanu::script

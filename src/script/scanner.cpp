@@ -12,7 +12,7 @@
 
 namespace hanu::script {
 
-TAnalysisCls::TAnalysisCls(ScriptSystem& system) : system_(system) {}
+TAnalysisCls::TAnalysisCls(ScriptSystem& system) : system_(system), sink_(&system.errors) {}
 
 NestingGuard::NestingGuard(TAnalysisCls& analyser) : analyser_(analyser) {
     if (++analyser_.nesting_ > kMaxNesting) {
@@ -110,10 +110,7 @@ void TAnalysisCls::ReportError(int code) {
         return; // a look-ahead reports nothing; the real read will
     }
     errorInText_ = true;
-    system_.errorFlag = true;
-    ProjectView& project = system_.project();
-    system_.errors.AddError(project.checkedWindowName(), project.checkedObjectName(), LineOfStatement(), code,
-                            context_);
+    sink_->Report(Diagnostic::Fault(code, place_, context_, LineOfStatement()));
 }
 
 // --- Tokens ----------------------------------------------------------------------------

@@ -1,42 +1,42 @@
 #include "script/script_system.h"
 
-#include "script/events.h"
+#include "script/analysis.h"
+
+#include <algorithm>
 
 namespace hanu::script {
 
 ScriptSystem::ScriptSystem(ProjectView& project)
     : project_(project), shared_(std::make_unique<TAnalysisCls>(*this)) {}
 
+ScriptSystem::~ScriptSystem() = default;
+
 void ScriptSystem::RefreshWindowNames() { windowNames.assign(project_.windowNames()); }
 
-void ScriptSystem::CheckEventText(ScriptObject* object, int eventId, std::string_view text) {
-    errors.ClearErrors();
+bool ScriptSystem::Check(const CheckRequest& request) {
     RefreshWindowNames();
-    {
-        TAnalysisCls analyser(*this);
-        DeclareEventParameters(analyser, eventId);
-        analyser.CheckText(object, EventDisplayName(eventId), text);
+    switch (request.scope) {
+    case CheckScope::InitCommands:
+        globals.clear();
+        return shared_->CheckText(request);
+    case CheckScope::ProjectFile:
+        return shared_->CheckText(request);
+    case CheckScope::Text:
+        break;
     }
-    if (errors.empty())
-        errors.AddLine(SuccessLine());
-}
-
-bool ScriptSystem::CheckInitCommands(std::string_view text) {
-    globals.clear();
-    RefreshWindowNames();
-    shared_->CheckText(nullptr, InitCommandsContext(), text);
-    return !errorFlag;
-}
-
-std::string ScriptSystem::ExecuteProjectFile(std::string_view fileText) {
-    // The command part begins at the first _프로젝트명.
-    const std::string& projectWord = ProjectNameWord();
-    const std::size_t start = fileText.find(projectWord);
-    if (start == std::string_view::npos)
-        return std::string(fileText);
-    RefreshWindowNames();
-    shared_->CheckText(nullptr, ProjectOpenContext(), fileText.substr(start));
-    return std::string(fileText.substr(0, start));
+    errors.ClearErrors();
+    for (const Diagnostic& found : request.foundBefore)
+        errors.Report(found);
+    bool passed = std::none_of(request.foundBefore.begin(), request.foundBefore.end(),
+                               [](const Diagnostic& found) { return found.isFault(); });
+    if (request.checksText) {
+        TAnalysisCls analyser(*this);
+        for (const DeclaredLocal& local : request.locals)
+            analyser.DeclareLocal(local.name, local.type, {}, local.value);
+        passed = analyser.CheckText(request) && passed;
+    }
+    errors.ConcludeCheck();
+    return passed;
 }
 
 } // namespace hanu::script

@@ -3,24 +3,23 @@
 // and _프로젝트명.
 #include "script/analysis.h"
 
-#include "script/events.h"
 #include "script/script_system.h"
 
 namespace hanu::script {
 
 bool TAnalysisCls::isDeclaringGlobals() const { return initContext_; }
 
-void TAnalysisCls::CheckText(ScriptObject* object, std::string_view context, std::string_view text) {
-    context_.assign(context);
-    initContext_ = context_ == InitCommandsContext();
-    currentObject_ = object;
-    window_ = object ? system_.project().windowOf(*object) : nullptr;
+bool TAnalysisCls::CheckText(const CheckRequest& request) {
+    context_ = request.context;
+    place_ = request.place;
+    initContext_ = request.scope == CheckScope::InitCommands;
+    currentObject_ = request.object;
+    window_ = currentObject_ ? system_.project().windowOf(*currentObject_) : nullptr;
     windowName_ = window_ ? window_->scriptName() : std::string();
     addressedWindow_ = windowName_;
-    system_.errorFlag = false;
     errorInText_ = false;
     nesting_ = 0;
-    install(text);
+    install(request.text);
 
     int braces = 0;
     while (true) {
@@ -39,6 +38,7 @@ void TAnalysisCls::CheckText(ScriptObject* object, std::string_view context, std
     }
     if (braces != 0 && !errorInText_)
         ReportError(errUnbalancedBraces);
+    return !errorInText_;
 }
 
 void TAnalysisCls::CheckStatement() {

@@ -36,6 +36,8 @@ constexpr TTypeCode kFirstDesignerType = 2100;
 constexpr TTypeCode kLastDesignerType = 2128;
 constexpr TTypeCode kFirstAuxiliaryType = 2301;
 constexpr TTypeCode kLastAuxiliaryType = 2314;
+constexpr TTypeCode kTypeBitmap = 2306;      // ㅎ비트맵
+constexpr TTypeCode kTypeMenu = 2307;        // a menu item (TQVMenu)
 constexpr TTypeCode kTypeGridOptions = 2311;
 
 // Ranges in which codes count as object types.

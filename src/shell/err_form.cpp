@@ -60,7 +60,7 @@ void TErrForm::Refresh() {
 }
 
 bool TErrForm::ShowsOnlySuccess() const {
-    return errors_ && errors_->lines().size() == 1 && errors_->lines().front() == script::SuccessLine();
+    return errors_ && errors_->showsOnlySuccess();
 }
 
 void TErrForm::ShowLines(const std::vector<std::string>& lines) {

@@ -311,13 +311,12 @@ protected:
     // Checks one event text, written here with LF line breaks and checked with the CR LF
     // breaks of command texts; returns the lines of the error list in UTF-8.
     std::vector<std::string> check(const char* window, const char* object, int event, const std::string& text) {
-        project_.setCheckedNames(cp949(window), cp949(object));
         auto* target = project_.findObject(cp949(window), cp949(object));
         EXPECT_NE(target, nullptr) << object;
         std::string commandText;
         for (const char c : text)
             commandText += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        system_.CheckEventText(target, event, cp949(commandText));
+        system_.Check(script::EventCheck(target, {cp949(window), cp949(object)}, event, cp949(commandText)));
         std::vector<std::string> lines;
         for (const auto& line : system_.errors.lines())
             lines.push_back(utf8(line));

@@ -21,7 +21,7 @@ protected:
         model().RebuildMembers(*model().FindRecord(cp949("창0")));
     }
     std::vector<std::string> Check(const char* utf8) {
-        session->script.CheckEventText(&model().ScriptObjectOf(*button), objects::event::Click, cp949(utf8));
+        session->script.Check(script::EventCheck(&model().ScriptObjectOf(*button), {}, objects::event::Click, cp949(utf8)));
         session->bus.Pump();
         return session->script.errors.lines();
     }
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(ActingBuiltIns, CreatingAnObjectUnderATakenNameWarns) {
     const std::string name = button->QVName();
-    session->script.CheckEventText(&model().ScriptObjectOf(*button), objects::event::Click,
-                                   cp949("생성해(ㅎ버튼, \"창0\", \"") + name + "\");");
+    session->script.Check(script::EventCheck(&model().ScriptObjectOf(*button), {}, objects::event::Click,
+                                             cp949("생성해(ㅎ버튼, \"창0\", \"") + name + "\");"));
     EXPECT_EQ(CountShown(*prompts, "\"" + name + "\" " + cp949("같은 객체이름이 존재합니다")), 1);
     EXPECT_EQ(prompts->shown().back().caption, cp949("오류발생"));
     const std::size_t shown = prompts->shown().size();

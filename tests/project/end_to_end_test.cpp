@@ -74,15 +74,15 @@ TEST_F(ProjectTest, AFullProjectIsTheSameAfterSaveCloseAndReopen) {
     EXPECT_FALSE(model().Untitled);
 
     // The reopened project checks: the init commands, then the events and functions.
-    ASSERT_TRUE(session->script.CheckInitCommands(model().InitCommands));
+    ASSERT_TRUE(session->script.Check(script::InitCommandsCheck(model().InitCommands)));
     objects::Component* reopened = model().FindByQualifiedName(cp949("창0.") + buttonName);
     ASSERT_NE(reopened, nullptr);
-    session->script.CheckEventText(&model().ScriptObjectOf(*reopened), objects::event::Click,
-                                   objects::GetEventText(*reopened, objects::event::Click));
+    const std::string text = objects::GetEventText(*reopened, objects::event::Click);
+    session->script.Check(script::EventCheck(&model().ScriptObjectOf(*reopened), {}, objects::event::Click, text));
     EXPECT_EQ(session->script.errors.lines(), std::vector<std::string>{script::SuccessLine()});
     objects::Component* reopenedFunction = model().FindByQualifiedName(cp949("창0.계산"));
     ASSERT_NE(reopenedFunction, nullptr);
-    CheckFunction(model(), *reopenedFunction, 0);
+    CheckFunction(model(), *reopenedFunction, 0, {});
     EXPECT_EQ(session->script.errors.lines(), std::vector<std::string>{script::SuccessLine()});
 
     // A second round trip through a new environment gives the same project again.

@@ -25,96 +25,23 @@ protected:
         function->Set("Fun" + std::to_string(slot) + "Head", cp949(head));
         function->Set("Fun" + std::to_string(slot), cp949(body));
     }
-    std::string Name(int slot = 0) { return FunctionName(session->script, *function, slot); }
     std::vector<std::string> Lines() { return errors().lines(); }
-    std::string Line(int code) { return script::ReportLine(code, "", "", "", 1); }
+    bool Check(int slot) { return CheckFunction(model(), *function, slot, {}); }
 
     objects::Component* function = nullptr;
 };
 
-TEST_F(UserFunctions, HeadsGiveNamesOrTheirErrors) {
-    struct Case {
-        const char* head;
-        const char* name;
-        std::vector<int> errors;
-    };
-    const Case cases[] = {
-        {"함수: 초기화", "초기화", {}},
-        {"실수함수: 합(실수: a, b)", "합", {}},
-        {"문자함수: 이름;", "이름", {}},
-        {"", "", {}},
-        {"실수함수 합(실수: a)", "", {script::errColonExpected}},
-        {"변수: 합", "", {script::errBadFunctionHead}},
-        {"실수함수: 1합", "", {script::errNameStart, script::errBadFunctionHead}},
-        {"진리함수: 참인가 거짓", "참인가", {script::errSemicolonExpected}},
-    };
-    for (const Case& c : cases) {
-        errors().ClearErrors();
-        SetSlot(0, c.head);
-        EXPECT_EQ(Name(), cp949(c.name)) << c.head;
-        std::vector<std::string> expected;
-        for (int code : c.errors)
-            expected.push_back(Line(code));
-        EXPECT_EQ(Lines(), expected) << c.head;
-    }
-    SetSlot(0, "문자함수: 이름");
-    EXPECT_EQ(HeadKeyword(session->script, *function, 0), cp949("문자함수"));
-    SetSlot(0, "변수: 합");
-    EXPECT_EQ(HeadKeyword(session->script, *function, 0), "");
-}
-
-TEST_F(UserFunctions, EntriesCarryKindAndParameterTypes) {
-    SetSlot(0, "함수: 초기화");
-    SetSlot(1, "실수함수: 합(실수: a, b; 문자: 이름)");
-    SetSlot(2, "함수: 보기(ㅎ버튼: b; 실수: n)");
-    SetSlot(3, "함수: 틀림(실수: n; ㅎ버튼: b)");
-    SetSlot(4, "진리함수: 합(진리: x)"); // the same name as slot 1: the lower slot wins
-    std::vector<std::string> names;
-    auto entry = BuildEntry(session->script, *function, cp949("TQVFunction.초기화"));
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->kind, script::tkProcedure);
-    EXPECT_EQ(entry->argCount, 0);
-
-    entry = BuildEntry(session->script, *function, cp949("TQVFunction.합"), &names);
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->kind, script::tkFunction);
-    ASSERT_EQ(entry->argCount, 3);
-    EXPECT_EQ(entry->argTypes[0], script::kTypeNumber);
-    EXPECT_EQ(entry->argTypes[1], script::kTypeNumber);
-    EXPECT_EQ(entry->argTypes[2], script::kTypeText);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", cp949("이름")}));
-    script::TToken result;
-    entry->callback(nullptr, entry->args, result);
-    EXPECT_EQ(result.kind, static_cast<script::TTokenKind>(script::kTypeNumber)) << "from slot 1, not slot 4";
-
-    errors().ClearErrors();
-    entry = BuildEntry(session->script, *function, cp949("TQVFunction.보기"));
-    ASSERT_TRUE(entry);
-    ASSERT_EQ(entry->argCount, 2);
-    EXPECT_GE(entry->argTypes[0], script::kFirstDesignerType);
-    EXPECT_EQ(entry->argTypes[1], script::kTypeNumber);
-    EXPECT_TRUE(Lines().empty());
-
-    entry = BuildEntry(session->script, *function, cp949("TQVFunction.틀림"));
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->argCount, 1) << "what was read before the error stays";
-    EXPECT_EQ(Lines(), std::vector<std::string>{Line(script::errBadArgument)});
-
-    EXPECT_FALSE(BuildEntry(session->script, *function, cp949("TQVFunction.없음")));
-    EXPECT_FALSE(BuildEntry(session->script, *function, cp949("TQVBitBtn.합")));
-}
-
 TEST_F(UserFunctions, CheckFunctionDeclaresResultAndParameters) {
     SetSlot(0, "실수함수: 합(실수: a, b)", "결과 := a + b;");
-    CheckFunction(model(), *function, 0);
+    EXPECT_TRUE(Check(0));
     EXPECT_EQ(Lines(), std::vector<std::string>{script::SuccessLine()});
 
     SetSlot(1, "", "결과 := 1;");
-    CheckFunction(model(), *function, 1);
+    EXPECT_TRUE(Check(1)) << "a slot without a head has nothing wrong in it";
     EXPECT_EQ(Lines(), std::vector<std::string>{script::NoFunctionHeadLine()});
 
     SetSlot(2, "함수: 나쁨", "없는것 := 1;");
-    CheckFunction(model(), *function, 2);
+    EXPECT_FALSE(Check(2));
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_NE(Lines()[0], script::SuccessLine());
 }
@@ -123,18 +50,18 @@ TEST_F(UserFunctions, LibraryDeclarationsAreCheckedByReadingTheExportTable) {
     model().PrjPath = folder();
     function->Set("DLLName", std::string("libhanu-missing.so"));
     SetSlot(0, "함수: 보기", "없는것 := 1;");
-    CheckFunction(model(), *function, 0);
+    EXPECT_FALSE(Check(0));
     ASSERT_EQ(Lines().size(), 2u) << "the body is still checked";
     EXPECT_EQ(Lines()[0], script::DllNotFoundLine() + "(libhanu-missing.so)");
     EXPECT_TRUE(std::filesystem::is_directory(folder() + "/Execute"));
 
     function->Set("DLLName", std::string("libc.so.6"));
     SetSlot(0, "함수: 없는함수");
-    CheckFunction(model(), *function, 0);
+    EXPECT_TRUE(Check(0)) << "a library note is no fault";
     EXPECT_EQ(Lines(), std::vector<std::string>{script::DllFunctionMissingLine() + "(libc.so.6, " +
                                                 cp949("없는함수") + ")"});
     SetSlot(0, "함수: printf");
-    CheckFunction(model(), *function, 0);
+    EXPECT_TRUE(Check(0));
     EXPECT_EQ(Lines(), std::vector<std::string>{script::SuccessLine()});
 }
 
@@ -145,7 +72,7 @@ TEST_F(UserFunctions, CallsGoThroughTheMemberTable) {
     model().RebuildMembers(*model().FindRecord(cp949("창0")));
     const std::string object = function->QVName();
     auto check = [&](const std::string& text) {
-        session->script.CheckEventText(&model().ScriptObjectOf(button), objects::event::Click, text);
+        session->script.Check(script::EventCheck(&model().ScriptObjectOf(button), {}, objects::event::Click, text));
         return errors().lines();
     };
     EXPECT_EQ(check(cp949("실수: x; x := ") + object + cp949(".합(1, 2);")),

@@ -46,16 +46,11 @@ ScriptObject* CheckerFixture::object(const std::string& windowName, const std::s
 
 std::vector<std::string> CheckerFixture::check(const std::string& textUtf8, int eventId, const std::string& windowName,
                                                const std::string& objectName, const std::string& initUtf8) {
-    project.setCheckedNames(cp949(windowName), cp949(objectName));
+    const CheckPlace place{cp949(windowName), cp949(objectName)};
     system.errors.ClearErrors();
-    system.CheckInitCommands(cp949(withCrLf(initUtf8)));
+    if (system.Check(InitCommandsCheck(cp949(withCrLf(initUtf8)), place)))
+        system.Check(EventCheck(object(windowName, objectName), place, eventId, cp949(withCrLf(textUtf8))));
     std::vector<std::string> lines;
-    if (system.errorFlag) {
-        for (const std::string& line : system.errors.lines())
-            lines.push_back(utf8(line));
-        return lines;
-    }
-    system.CheckEventText(object(windowName, objectName), eventId, cp949(withCrLf(textUtf8)));
     for (const std::string& line : system.errors.lines())
         lines.push_back(utf8(line));
     return lines;

@@ -1,8 +1,7 @@
-// Checking runs: project-file execution, the shared checker, nesting limits and
+// Checking runs: a project file's command part, the shared checker, nesting limits and
 // arbitrary bytes.
 #include "fixture.h"
 
-#include "library/window_loading.h"
 #include "script/events.h"
 #include "support/cp949.h"
 
@@ -16,62 +15,65 @@ namespace {
 using hanu::test::cp949;
 using hanu::test::utf8;
 
-// Loads windows into the in-memory project the way the project model will.
-class ProjectLoader : public library::WindowFileLoader {
+// The project model opens a project by running its file's command part through the
+// shared checker; _창읽어 then loads each window through the callback the model installs.
+// Here the callback adds the window to the in-memory project.
+class WindowLoader {
 public:
-    explicit ProjectLoader(MemoryProject& project) : project_(project) {}
-    ScriptObject* LoadWindowFile(const std::string& fileName) override {
-        requested.push_back(utf8(fileName));
-        if (fileName == cp949("없는창.qvw"))
-            return nullptr; // the file does not exist
-        const std::string name = fileName.substr(0, fileName.find('.'));
-        if (ScriptObject* existing = project_.findWindow(name))
-            return existing;
-        return &project_.addWindow(name);
+    WindowLoader(MemoryProject& project, TMethodList& methods) : project_(project) {
+        installed = methods.SetCallback(cp949("_창읽어"), [this](ScriptObject*, TMethodArgs& args,
+                                                                 TToken& result) { Load(args[0], result); });
     }
+    bool installed = false;
     std::vector<std::string> requested;
 
 private:
+    void Load(const Value& fileName, TToken& result) {
+        result.kind = kTypeNone;
+        const std::string file = fileName.toText();
+        requested.push_back(utf8(file));
+        if (file == cp949("없는창.qvw"))
+            return; // the file does not exist
+        const std::string name = file.substr(0, file.find('.'));
+        ScriptObject* window = project_.findWindow(name);
+        if (window == nullptr)
+            window = &project_.addWindow(name);
+        result.kind = kTypeWindow;
+        result.item = window;
+        result.value = Value(window->handle());
+    }
+
     MemoryProject& project_;
 };
 
 TEST(ProjectFile, CommandPartNamesTheProjectAndLoadsItsWindows) {
     CheckerFixture fixture;
-    ProjectLoader loader(fixture.project);
-    ASSERT_TRUE(library::InstallWindowLoader(fixture.system.methods, loader));
-    const std::string file = cp949(withCrLf("실수: 합계;\n"
-                                            "_프로젝트명: \"예제\";\n"
-                                            "_창읽어(\"창3.qvw\");\n"
-                                            "_창읽어(\"없는창.qvw\");\n"
-                                            "_창읽어(\"창3.qvw\");\n"));
+    WindowLoader loader(fixture.project, fixture.system.methods);
+    ASSERT_TRUE(loader.installed);
+    const std::string commands = cp949(withCrLf("_프로젝트명: \"예제\";\n"
+                                                "_창읽어(\"창3.qvw\");\n"
+                                                "_창읽어(\"없는창.qvw\");\n"
+                                                "_창읽어(\"창3.qvw\");\n"));
     fixture.system.errors.ClearErrors();
-    const std::string init = fixture.system.ExecuteProjectFile(file);
-    EXPECT_EQ(utf8(init), "실수: 합계;\r\n");
+    EXPECT_TRUE(fixture.system.Check(ProjectFileCheck(commands)));
     EXPECT_EQ(utf8(fixture.project.projectName()), "예제");
     EXPECT_EQ(loader.requested, (std::vector<std::string>{"창3.qvw", "없는창.qvw", "창3.qvw"}));
     EXPECT_NE(fixture.project.findWindow(cp949("창3")), nullptr);
     EXPECT_TRUE(fixture.system.errors.empty());
-    EXPECT_FALSE(fixture.system.errorFlag);
 }
 
 TEST(ProjectFile, ErrorsBeforeTheFirstClearAreNotShown) {
     CheckerFixture fixture;
-    fixture.system.ExecuteProjectFile(cp949(withCrLf("_프로젝트명 \"x\";")));
-    EXPECT_TRUE(fixture.system.errorFlag);
+    EXPECT_FALSE(fixture.system.Check(ProjectFileCheck(cp949(withCrLf("_프로젝트명 \"x\";")))));
     EXPECT_TRUE(fixture.system.errors.empty());
-}
-
-TEST(ProjectFile, AFileWithoutCommandPartIsAllInitialisation) {
-    CheckerFixture fixture;
-    EXPECT_EQ(fixture.system.ExecuteProjectFile("a;"), "a;");
 }
 
 TEST(SharedChecker, GlobalsAreClearedBeforeTheInitialisationCommands) {
     CheckerFixture fixture;
     fixture.system.errors.ClearErrors();
-    EXPECT_TRUE(fixture.system.CheckInitCommands(cp949("실수: 합계;")));
+    EXPECT_TRUE(fixture.system.Check(InitCommandsCheck(cp949("실수: 합계;"))));
     EXPECT_NE(fixture.system.globals.find(cp949("합계")), nullptr);
-    EXPECT_TRUE(fixture.system.CheckInitCommands(cp949("문자: 이름;")));
+    EXPECT_TRUE(fixture.system.Check(InitCommandsCheck(cp949("문자: 이름;"))));
     EXPECT_EQ(fixture.system.globals.find(cp949("합계")), nullptr);
     EXPECT_NE(fixture.system.globals.find(cp949("이름")), nullptr);
 }
@@ -134,8 +136,8 @@ TEST(BadInput, ArbitraryBytesAreCheckedWithoutHarm) {
         const int length = static_cast<int>(random() % 200);
         for (int i = 0; i < length; ++i)
             text += random() % 4 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
-        fixture.project.setCheckedNames(cp949("창1"), cp949("버튼1"));
-        fixture.system.CheckEventText(fixture.object("창1", "버튼1"), static_cast<int>(random() % 256), text);
+        fixture.system.Check(EventCheck(fixture.object("창1", "버튼1"), {cp949("창1"), cp949("버튼1")},
+                                        static_cast<int>(random() % 256), text));
         ASSERT_FALSE(fixture.system.errors.empty());
     }
 }

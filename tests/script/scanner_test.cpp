@@ -16,7 +16,7 @@ using hanu::test::cp949;
 
 std::vector<TToken> tokensOf(CheckerFixture& fixture, const std::string& utf8Text) {
     TAnalysisCls analyser(fixture.system);
-    analyser.CheckText(nullptr, "", ""); // a fresh state with nothing checked
+    analyser.CheckText(CheckRequest{}); // a fresh state with nothing checked
     analyser.Normalise(cp949(utf8Text));
     std::vector<TToken> tokens;
     for (int i = 0; i < 100; ++i) {

@@ -74,7 +74,7 @@ TEST(ErrorList, InactiveUntilClearedThenDeduplicated) {
     list.AddError("w", "o", 3, errSyntax, "e");
     list.setLoading(false);
     EXPECT_EQ(list.lines().size(), 2u);
-    list.AddLine(SuccessLine());
+    list.Report(Diagnostic::Passed());
     EXPECT_EQ(list.lines().size(), 3u);
     EXPECT_GE(shown, 3);
     list.ClearErrors();
@@ -84,9 +84,9 @@ TEST(ErrorList, InactiveUntilClearedThenDeduplicated) {
 TEST(ErrorList, ACheckWithoutErrorsLeavesExactlyTheSuccessLine) {
     CheckerFixture fixture;
     EXPECT_EQ(fixture.check("실수: a;\na := 1;"), (std::vector<std::string>{"<<문법검사 합격>>"}));
-    EXPECT_FALSE(fixture.system.errorFlag);
+    EXPECT_TRUE(fixture.system.errors.passed());
     fixture.check("a := 1;");
-    EXPECT_TRUE(fixture.system.errorFlag);
+    EXPECT_FALSE(fixture.system.errors.passed());
 }
 
 TEST(EventParameters, DeclarationLinesAreExact) {

@@ -385,9 +385,9 @@ TEST(Shell, FileDialogFiltersAreTranslated) {
 TEST(Shell, TheErrorWindowSitsAtTheBottomAndShowsTheErrorList) {
     test::EnsureScreenApplication();
     EXPECT_EQ(shell::TErrForm::PlacementFor(QRect(0, 0, 1024, 768)), QRect(0, 614, 1024, 115));
+    script::TErrorList errors; // outlives the window, which lets go of it when closed
     shell::TErrForm form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("오류정보"));
-    script::TErrorList errors;
     form.Attach(errors);
     errors.AddError("", "x", 1, 8, "y"); // inactive before the first clear: not shown
     EXPECT_FALSE(form.isVisible());
@@ -397,7 +397,7 @@ TEST(Shell, TheErrorWindowSitsAtTheBottomAndShowsTheErrorList) {
     EXPECT_EQ(form.Lines(), QStringList{QStringLiteral("';'이 요구됩니다<<창1(클릭했을때)의 1번째줄명령>>")});
     EXPECT_FALSE(form.ShowsOnlySuccess());
     errors.ClearErrors();
-    errors.AddLine(script::SuccessLine());
+    errors.ConcludeCheck();
     EXPECT_TRUE(form.ShowsOnlySuccess());
     test::SaveScreenshot(form, "shell-error-window");
 
