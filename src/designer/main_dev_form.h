@@ -113,7 +113,6 @@ private:
     PaletteLink* palette_ = nullptr;
     bool ctrlShortcuts_ = true;
     bool pumpScheduled_ = false;
-    int doubleClicks_[2] = {0, 0};
 };
 
 } // namespace hanu::designer
