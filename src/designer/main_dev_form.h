@@ -110,9 +110,9 @@ private:
     TTile* backTile_ = nullptr;
     QMenu* objPopup_ = nullptr;
     std::vector<std::unique_ptr<DesignedWindow>> windows_;
+    PaletteLink* palette_ = nullptr;
     bool ctrlShortcuts_ = true;
     bool pumpScheduled_ = false;
-    int doubleClicks_[2] = {0, 0};
 };
 
 } // namespace hanu::designer

@@ -1,7 +1,7 @@
 #include "shell/environment.h"
 
 #include "designer/main_dev_form.h"
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
@@ -25,7 +25,6 @@ namespace hanu::shell {
 namespace {
 
 constexpr int kUiFontPoints = 9;
-constexpr const char* kApplicationTitle = "하누 0.1";
 
 } // namespace
 
@@ -69,8 +68,7 @@ bool Environment::Start(const QStringList& arguments) {
     }
     viewLogo(nullptr);
 
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setFont(QFont(QString::fromLatin1(gui::kUiFontFamily), kUiFontPoints));
+    QApplication::setFont(QFont(QString::fromLatin1(components::kUiFontFamily), kUiFontPoints));
     createWindows();
 
     const qint64 remaining = kMinimumSplash.count() - clock.elapsed();
@@ -94,7 +92,10 @@ void Environment::createWindows() {
     prompts_.setOwner(surface_.get());
     QObject::connect(surface_.get(), &designer::TMainDev_f::closed, [this] {
         ended_ = true;
-        QApplication::quit();
+        // exit, not quit: quit asks every window to close first, and the main window answers
+        // a close by closing the surface (the exit flow that has just run).
+        if (looping_)
+            QApplication::exit(0);
     });
     surface_->show();
 
@@ -106,7 +107,7 @@ void Environment::createWindows() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     info.screenWidth = screen.width();
     info.screenHeight = screen.height();
-    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(gui::FromCp949(family)); };
+    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(components::FromCp949(family)); };
     session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
     host_.Attach(&session_->project);
 
@@ -162,14 +163,13 @@ void Environment::handleCommandLine(const QStringList& arguments) {
     bus_.Pump();
 }
 
-int Environment::Exec() { return ended_ ? 0 : QApplication::exec(); }
-
-int RunEnvironment(int argc, char** argv) {
-    QApplication application(argc, argv);
-    Environment environment(QCoreApplication::applicationDirPath());
-    if (!environment.Start(QApplication::arguments().mid(1)))
-        return 1;
-    return environment.Exec();
+int Environment::Exec() {
+    if (ended_)
+        return 0;
+    looping_ = true;
+    const int code = QApplication::exec();
+    looping_ = false;
+    return code;
 }
 
 } // namespace hanu::shell
