@@ -25,28 +25,28 @@ namespace {
 using namespace hanu;
 
 // A program without objects: every object use is an error.
-class NoObjects : public runtime::IObjectHost {
+class NoObjects : public runtime::core::IObjectHost {
 public:
-    runtime::ObjectHandle designObject(runtime::ObjectHandle, std::string_view) override { return 0; }
-    runtime::ObjectHandle loadedWindow(std::string_view) override { return 0; }
-    runtime::ObjectHandle liveObject(runtime::ObjectHandle, std::string_view) override { return 0; }
-    bool isLive(runtime::ObjectHandle) override { return false; }
-    script::TTypeCode typeOf(runtime::ObjectHandle) override { return script::kTypeAnyObject; }
-    std::string classOf(runtime::ObjectHandle) override { return {}; }
-    std::string nameOf(runtime::ObjectHandle) override { return {}; }
-    runtime::ObjectHandle windowOf(runtime::ObjectHandle) override { return 0; }
-    runtime::ObjectHandle newAuxiliary(script::TTypeCode) override { return 0; }
-    runtime::Value getProperty(runtime::ObjectHandle, const std::string&, std::span<const runtime::Value>) override {
-        throw runtime::RunError(runtime::rtNoObject);
+    runtime::core::ObjectHandle designObject(runtime::core::ObjectHandle, std::string_view) override { return 0; }
+    runtime::core::ObjectHandle loadedWindow(std::string_view) override { return 0; }
+    runtime::core::ObjectHandle liveObject(runtime::core::ObjectHandle, std::string_view) override { return 0; }
+    bool isLive(runtime::core::ObjectHandle) override { return false; }
+    script::TTypeCode typeOf(runtime::core::ObjectHandle) override { return script::kTypeAnyObject; }
+    std::string classOf(runtime::core::ObjectHandle) override { return {}; }
+    std::string nameOf(runtime::core::ObjectHandle) override { return {}; }
+    runtime::core::ObjectHandle windowOf(runtime::core::ObjectHandle) override { return 0; }
+    runtime::core::ObjectHandle newAuxiliary(script::TTypeCode) override { return 0; }
+    runtime::core::Value getProperty(runtime::core::ObjectHandle, const std::string&, std::span<const runtime::core::Value>) override {
+        throw runtime::core::RunError(runtime::core::rtNoObject);
     }
-    void setProperty(runtime::ObjectHandle, const std::string&, std::span<const runtime::Value>,
-                     const runtime::Value&) override {
-        throw runtime::RunError(runtime::rtNoObject);
+    void setProperty(runtime::core::ObjectHandle, const std::string&, std::span<const runtime::core::Value>,
+                     const runtime::core::Value&) override {
+        throw runtime::core::RunError(runtime::core::rtNoObject);
     }
-    runtime::Value callMember(runtime::ObjectHandle, const std::string&, std::span<const runtime::Value>) override {
-        throw runtime::RunError(runtime::rtNoObject);
+    runtime::core::Value callMember(runtime::core::ObjectHandle, const std::string&, std::span<const runtime::core::Value>) override {
+        throw runtime::core::RunError(runtime::core::rtNoObject);
     }
-    const std::vector<runtime::FunctionSlot>* functionSlots(runtime::ObjectHandle) override { return nullptr; }
+    const std::vector<runtime::core::FunctionSlot>* functionSlots(runtime::core::ObjectHandle) override { return nullptr; }
 };
 
 struct Interpreter {
@@ -57,15 +57,15 @@ struct Interpreter {
 
     // Runs a text (UTF-8) once in a fresh machine; throws when it reports an error.
     void run(const std::string& text) {
-        runtime::Machine machine(system, host);
+        runtime::core::Machine machine(system, host);
         std::string fault;
-        machine.onError = [&fault](const runtime::RunReport& report) { fault = report.joined(); };
-        runtime::TextRun run;
-        const std::string cp949 = codepage::utf8ToCp949(text);
+        machine.onError = [&fault](const runtime::core::RunReport& report) { fault = report.joined(); };
+        runtime::core::TextRun run;
+        const std::string cp949 = platform::codepage::utf8ToCp949(text);
         run.text = cp949;
         machine.run(run);
         if (!fault.empty())
-            throw std::runtime_error(codepage::cp949ToUtf8(fault));
+            throw std::runtime_error(platform::codepage::cp949ToUtf8(fault));
     }
 };
 
@@ -153,10 +153,10 @@ BENCHMARK(BM_TextLoopLua)->Unit(benchmark::kMillisecond);
 // array is a global of the initialisation commands, so it outlives their run.
 double arrayHeapGrowthMegabytes() {
     Interpreter& in = interpreter();
-    runtime::Machine machine(in.system, in.host);
+    runtime::core::Machine machine(in.system, in.host);
     std::string fault;
-    machine.onError = [&fault](const runtime::RunReport& report) { fault = report.joined(); };
-    const std::string text = codepage::utf8ToCp949("실수: i, a[1000000];\r\n되풀이 (i <= 1000000)\r\n{\r\n"
+    machine.onError = [&fault](const runtime::core::RunReport& report) { fault = report.joined(); };
+    const std::string text = platform::codepage::utf8ToCp949("실수: i, a[1000000];\r\n되풀이 (i <= 1000000)\r\n{\r\n"
                                                    "  a[i] := i;\r\n  i := i + 1;\r\n}");
     // Blocks in use: the small ones and those the allocator mapped on their own.
     const auto inUse = [] {
@@ -167,7 +167,7 @@ double arrayHeapGrowthMegabytes() {
     machine.runInitCommands(text);
     const auto after = inUse();
     if (!fault.empty())
-        throw std::runtime_error(codepage::cp949ToUtf8(fault));
+        throw std::runtime_error(platform::codepage::cp949ToUtf8(fault));
     return static_cast<double>(after - before) / 1e6;
 }
 

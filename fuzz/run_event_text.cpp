@@ -21,14 +21,14 @@
 namespace {
 
 using namespace hanu;
-using runtime::ObjectHandle;
-using runtime::Value;
+using runtime::core::ObjectHandle;
+using runtime::core::Value;
 
 constexpr std::uint64_t kStepLimit = 20000;
 constexpr std::int64_t kElementLimit = std::int64_t{1} << 16;
 
 // Objects as plain records: a window, a button, a label and a function object.
-class RecordHost : public runtime::IObjectHost {
+class RecordHost : public runtime::core::IObjectHost {
 public:
     struct Record {
         std::string name;
@@ -52,14 +52,14 @@ public:
         const auto& properties = records.at(object).properties;
         const auto found = properties.find(key);
         if (found == properties.end())
-            throw runtime::RunError(runtime::rtUnknownMember);
+            throw runtime::core::RunError(runtime::core::rtUnknownMember);
         return found->second;
     }
     void setProperty(ObjectHandle object, const std::string& key, std::span<const Value>, const Value& value) override {
         records.at(object).properties[key] = value;
     }
     Value callMember(ObjectHandle, const std::string&, std::span<const Value>) override { return {}; }
-    const std::vector<runtime::FunctionSlot>* functionSlots(ObjectHandle) override { return nullptr; }
+    const std::vector<runtime::core::FunctionSlot>* functionSlots(ObjectHandle) override { return nullptr; }
 
 private:
     ObjectHandle find(std::string_view upperName, bool window) {
@@ -79,16 +79,16 @@ struct Program {
     std::string init;
     Program() {
         library::RegisterBuiltInCatalogue(system.methods, system.constants);
-        const std::string window = codepage::utf8ToCp949("창1");
+        const std::string window = platform::codepage::utf8ToCp949("창1");
         project.addWindow(window);
-        button = &project.addObject(window, codepage::utf8ToCp949("버튼1"), "TQVBitBtn");
-        project.addObject(window, codepage::utf8ToCp949("이름표1"), "TQVLabel");
-        project.addObject(window, codepage::utf8ToCp949("함수1"), "TQVFunction");
+        button = &project.addObject(window, platform::codepage::utf8ToCp949("버튼1"), "TQVBitBtn");
+        project.addObject(window, platform::codepage::utf8ToCp949("이름표1"), "TQVLabel");
+        project.addObject(window, platform::codepage::utf8ToCp949("함수1"), "TQVFunction");
         host.records[1] = {window, "TQVForm", {}};
-        host.records[2] = {codepage::utf8ToCp949("버튼1"), "TQVBitBtn", {}};
-        host.records[3] = {codepage::utf8ToCp949("이름표1"), "TQVLabel", {}};
-        place = {window, codepage::utf8ToCp949("버튼1")};
-        init = codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;");
+        host.records[2] = {platform::codepage::utf8ToCp949("버튼1"), "TQVBitBtn", {}};
+        host.records[3] = {platform::codepage::utf8ToCp949("이름표1"), "TQVLabel", {}};
+        place = {window, platform::codepage::utf8ToCp949("버튼1")};
+        init = platform::codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;");
         system.errors.ClearErrors();
         system.Check(script::InitCommandsCheck(init, place));
     }
@@ -107,11 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     // A fresh machine per input: globals from the init commands, nothing left from before.
-    runtime::Machine machine(program.system, program.host);
+    runtime::core::Machine machine(program.system, program.host);
     machine.setStepLimit(kStepLimit);
     machine.elementBudget().setLimit(kElementLimit);
     machine.runInitCommands(program.init);
-    runtime::TextRun run;
+    runtime::core::TextRun run;
     run.text = text;
     run.place = {program.place.window, program.place.object, script::EventDisplayName(eventId)};
     run.object = 2;
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run.scope.windowName = program.place.window;
     run.scope.predeclared = script::EventParameters(eventId);
     bool structuralFault = false;
-    machine.onError = [&structuralFault](const runtime::RunReport& report) {
+    machine.onError = [&structuralFault](const runtime::core::RunReport& report) {
         // Codes of the checker other than the ones the runtime raises itself mean the
         // compiler refused what the checker passed.
         static constexpr int kRuntimeCodes[] = {7, 14, 17, 19, 21, 28, 29, 34, 35, 37, 38};
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      std::end(kRuntimeCodes))
             structuralFault = true;
         if (std::getenv("HANU_FUZZ_SHOW") != nullptr)
-            std::fprintf(stderr, "%s\n", codepage::cp949ToUtf8Lossy(report.joined()).c_str());
+            std::fprintf(stderr, "%s\n", platform::codepage::cp949ToUtf8Lossy(report.joined()).c_str());
     };
     machine.run(run);
     if (structuralFault)

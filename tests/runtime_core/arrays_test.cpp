@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 TEST(Arrays, BoundsFlatteningAndCopies) {
@@ -54,4 +54,4 @@ TEST(Arrays, ElementsReturnToTheBudget) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

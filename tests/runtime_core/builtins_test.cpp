@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 struct BuiltinCase {
@@ -151,4 +151,4 @@ TEST(Builtins, EveryHandlerNamesACatalogueEntry) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

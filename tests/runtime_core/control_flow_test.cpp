@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 TEST(ControlFlow, Table) {
@@ -88,4 +88,4 @@ TEST(ControlFlow, EndUnwindsEverything) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

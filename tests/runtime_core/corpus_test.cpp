@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 using hanu::test::cp949;
@@ -129,4 +129,4 @@ TEST(CheckerCorpus, LenientTextsCompile) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 const std::string kAt = "<<창1.버튼1(클릭했을때)의 ";
@@ -84,4 +84,4 @@ TEST(RunErrors, InitCommandsStopAtTheFault) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

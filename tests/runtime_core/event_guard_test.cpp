@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 using Admission = EventGuard::Admission;
@@ -43,4 +43,4 @@ TEST(EventGuard, DisabledPairsAndTheDepthLimit) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

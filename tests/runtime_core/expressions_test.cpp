@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 struct ExpressionCase {
@@ -62,4 +62,4 @@ TEST(Expressions, TypedAndNormalisedAgree) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

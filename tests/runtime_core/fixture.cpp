@@ -9,7 +9,7 @@
 #include "script/normaliser.h"
 #include "support/cp949.h"
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 
 using hanu::test::cp949;
 using hanu::test::utf8;
@@ -158,4 +158,4 @@ std::string Shown(const Value& value) {
     }
 }
 
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 
 struct TestObject {
     std::string name; // CP949
@@ -78,4 +78,4 @@ public:
 std::string WithCrLf(const std::string& text);
 std::string Shown(const Value& value);
 
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 TEST(NumberText, CanonicalForms) {
@@ -77,4 +77,4 @@ TEST(NumberText, FourDecimalComparison) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

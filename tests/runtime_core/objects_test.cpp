@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::runtime::test {
+namespace hanu::runtime::core::test {
 namespace {
 
 using hanu::test::cp949;
@@ -75,4 +75,4 @@ TEST_F(Objects, DeclaredAuxiliaryObjectsStartFresh) {
 }
 
 } // namespace
-} // namespace hanu::runtime::test
+} // namespace hanu::runtime::core::test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 struct BuiltinEntry;
 
@@ -108,4 +108,4 @@ struct CompiledText {
     std::vector<LocalInfo> locals; // predeclared ones first
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

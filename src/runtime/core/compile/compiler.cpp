@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -1015,4 +1015,4 @@ int TypedLineOf(std::string_view text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\r'));
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

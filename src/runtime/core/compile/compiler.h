@@ -19,7 +19,7 @@ namespace hanu::script {
 class ScriptSystem;
 }
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 // The program's global variables: declared by the initialisation commands, shared by
 // every text. Slots never move.
@@ -53,4 +53,4 @@ CompiledText Compile(std::string_view text, const CompileScope& scope, script::S
 // bytes before it; otherwise its piece ordinal, counted by the compiler.
 int TypedLineOf(std::string_view text, std::size_t offset);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace bytes = script::bytes;
 
@@ -89,4 +89,4 @@ Token Lexer::scan() {
     return token;
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 struct Token {
     enum class Kind { End, Symbol, Assign, String, Number, Word, Bad };
@@ -45,4 +45,4 @@ private:
     bool peeked_ = false;
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

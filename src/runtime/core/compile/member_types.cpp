@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -47,4 +47,4 @@ const MemberType* FindMemberTypeByName(const std::string& upperMember) {
     return found == map.end() ? nullptr : &found->second;
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 struct MemberType {
     script::TTokenKind kind = script::tkFunction;
@@ -21,4 +21,4 @@ const MemberType* FindMemberType(const std::string& upperKey);
 // known only at run time.
 const MemberType* FindMemberTypeByName(const std::string& upperMember);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

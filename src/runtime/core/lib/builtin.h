@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 class IObjectHost;
 
@@ -74,4 +74,4 @@ private:
 // The shared table of the process (made on first use; read-only afterwards).
 const BuiltinTable& Builtins();
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -4,7 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/latin_case.h"
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -37,7 +37,7 @@ BuiltinTable::BuiltinTable() {
     }
     for (auto family : {MathBuiltins(), TextBuiltins(), DateBuiltins(), BitBuiltins(), ProgramBuiltins()}) {
         for (const BuiltinRow& row : family) {
-            const auto found = entries_.find(platform::upperName(codepage::utf8ToCp949(row.name)));
+            const auto found = entries_.find(platform::upperName(platform::codepage::utf8ToCp949(row.name)));
             if (found == entries_.end())
                 throw std::logic_error("a built-in handler for a name the catalogue does not have: " +
                                        std::string(row.name));
@@ -64,4 +64,4 @@ const BuiltinTable& Builtins() {
     return table;
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -99,4 +99,4 @@ constexpr BuiltinRow kDates[] = {
 
 std::span<const BuiltinRow> DateBuiltins() { return kDates; }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -189,4 +189,4 @@ std::span<const BuiltinRow> MathBuiltins() { return kMath; }
 std::span<const BuiltinRow> BitBuiltins() { return kBits; }
 std::span<const BuiltinRow> ProgramBuiltins() { return kProgram; }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

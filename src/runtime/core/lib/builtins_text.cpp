@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -144,4 +144,4 @@ constexpr BuiltinRow kText[] = {
 
 std::span<const BuiltinRow> TextBuiltins() { return kText; }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdio>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -29,13 +29,13 @@ const Words& words() {
         const std::array<std::string_view, 7> names = {"일요일", "월요일", "화요일", "수요일",
                                                        "목요일", "금요일", "토요일"};
         for (std::size_t i = 0; i < names.size(); ++i)
-            out.weekdays[i] = codepage::utf8ToCp949(names[i]);
-        out.halfDays = codepage::utf8ToCp949("오전/오후");
-        out.morning = codepage::utf8ToCp949("오전");
-        out.afternoon = codepage::utf8ToCp949("오후");
-        out.year = codepage::utf8ToCp949("년");
-        out.month = codepage::utf8ToCp949("월");
-        out.day = codepage::utf8ToCp949("일");
+            out.weekdays[i] = platform::codepage::utf8ToCp949(names[i]);
+        out.halfDays = platform::codepage::utf8ToCp949("오전/오후");
+        out.morning = platform::codepage::utf8ToCp949("오전");
+        out.afternoon = platform::codepage::utf8ToCp949("오후");
+        out.year = platform::codepage::utf8ToCp949("년");
+        out.month = platform::codepage::utf8ToCp949("월");
+        out.day = platform::codepage::utf8ToCp949("일");
         return out;
     }();
     return w;
@@ -236,4 +236,4 @@ std::optional<double> ParseDayNumber(std::string_view text) {
     return time;
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

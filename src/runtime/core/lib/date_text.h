@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 // nullopt when the day number lies outside the calendar.
 std::optional<std::string> FormatDayNumber(std::string_view pattern, double dayNumber);
 std::optional<double> ParseDayNumber(std::string_view text);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -77,4 +77,4 @@ int WeekdayOf(double dayNumber) {
     return static_cast<int>((r + 6) % 7 + 1);
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

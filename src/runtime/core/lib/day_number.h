@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 struct CivilDate {
     std::int64_t year = 0;
@@ -31,4 +31,4 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerDay = 24;
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

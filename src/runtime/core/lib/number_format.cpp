@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -214,4 +214,4 @@ std::string FormatWithPattern(std::string_view pattern, double x) {
     return formatSection(readLayout(parts[0]), x);
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 std::string FormatWithPattern(std::string_view pattern, double x);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

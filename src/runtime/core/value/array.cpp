@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 bool ElementBudget::take(std::int64_t count) {
     if (count < 0 || count > limit_ - used_)
@@ -99,4 +99,4 @@ bool ArrayValue::operator==(const ArrayValue& other) const {
     return true;
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 // Elements of every array of a run together stay below this.
 constexpr std::int64_t kMaxArrayElements = std::int64_t{1} << 28;
@@ -78,4 +78,4 @@ private:
     std::vector<Value> values_;   // other arrays
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

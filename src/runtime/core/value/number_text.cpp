@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -200,4 +200,4 @@ int CompareNumbers(double a, double b) {
 
 bool IsNonZero(double x) { return CompareNumbers(x, 0.0) != 0; }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 std::string FormatNumber(double x);
 std::optional<double> ParseNumberText(std::string_view text);
@@ -30,4 +30,4 @@ bool IsNonZero(double x);
 // A number of 15 significant digits nearest to x.
 double RoundToSignificant15(double x);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -2,7 +2,7 @@
 
 #include "runtime/core/value/array.h"
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 const std::string kEmptyText;
@@ -97,4 +97,4 @@ Value ElementDefault(TTypeCode type) {
     return {};
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

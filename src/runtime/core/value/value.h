@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 using script::TTypeCode;
 using ObjectHandle = std::int32_t;
@@ -67,4 +67,4 @@ Value ElementDefault(TTypeCode type);
 
 bool IsNumericKind(TTypeCode type);
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

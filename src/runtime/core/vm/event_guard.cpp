@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 EventGuard::Admission EventGuard::enter(ObjectHandle object, int eventId, bool requestedByProgram) {
     const std::pair<ObjectHandle, int> pair{object, eventId};
@@ -33,4 +33,4 @@ EventGuard::Entry::~Entry() {
         guard_.leave(object_, eventId_);
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 constexpr int kMaxEventDepth = 64;
 
@@ -48,4 +48,4 @@ private:
     std::set<std::pair<ObjectHandle, int>> disabled_;
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

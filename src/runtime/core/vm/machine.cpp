@@ -13,7 +13,7 @@
 #include <cmath>
 #include <ctime>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -496,11 +496,11 @@ void Machine::noteFrame(const Frame& frame) {
     std::string line = placeLine(*frame.place, info.line);
     if (trace_.empty()) {
         trace_.push_back(std::move(line));
-        trace_.push_back(codepage::utf8ToCp949("명령: ") + info.excerpt);
+        trace_.push_back(platform::codepage::utf8ToCp949("명령: ") + info.excerpt);
         return;
     }
     // "<<…>>" becomes "(<…>에서 부름)" for the callers.
-    trace_.push_back("(" + line.substr(1, line.size() - 2) + codepage::utf8ToCp949("에서 부름)"));
+    trace_.push_back("(" + line.substr(1, line.size() - 2) + platform::codepage::utf8ToCp949("에서 부름)"));
 }
 
 void Machine::execute(Frame& frame) {
@@ -678,4 +678,4 @@ Value Machine::callUser(ObjectHandle function, const std::string& name, std::vec
     return entry->hasResult ? frame.locals[0] : Value();
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

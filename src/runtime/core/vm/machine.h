@@ -22,7 +22,7 @@ namespace hanu::script {
 class ScriptSystem;
 }
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 // Where a text belongs, as report lines name it (CP949): window, object and the event's
 // display name, the function's name or "초기화 명령어".
@@ -123,4 +123,4 @@ private:
     std::string programTitle_;
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 // The slots of a user-function object: each a head (declaration line) and a body.
 struct FunctionSlot {
@@ -52,4 +52,4 @@ public:
     virtual const std::vector<FunctionSlot>* functionSlots(ObjectHandle object) = 0;
 };
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

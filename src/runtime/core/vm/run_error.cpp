@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 namespace {
 
@@ -32,12 +32,12 @@ std::string RunErrorMessage(int code, const std::string& detail) {
         if (own != code)
             continue;
         if (code == rtDuplicateName)
-            return "\"" + detail + "\" " + codepage::utf8ToCp949(text);
+            return "\"" + detail + "\" " + platform::codepage::utf8ToCp949(text);
         if (code == rtLibrary)
             return detail;
-        return codepage::utf8ToCp949(text);
+        return platform::codepage::utf8ToCp949(text);
     }
     return {};
 }
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core

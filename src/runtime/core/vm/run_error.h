@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace hanu::runtime {
+namespace hanu::runtime::core {
 
 enum RunErrorCode : int {
     rtArrayRange = 7,
@@ -52,4 +52,4 @@ private:
 // Thrown by 끝내 and whatever else ends the program: every invocation unwinds silently.
 struct QuitRequest {};
 
-} // namespace hanu::runtime
+} // namespace hanu::runtime::core
