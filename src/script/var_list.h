@@ -54,7 +54,9 @@ public:
 private:
     TVarItem* insert(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, bool& created);
 
-    std::unordered_map<std::string, std::unique_ptr<TVarItem>> items_; // upper-cased name
+    // Upper-cased name → variable; the map's nodes keep their place, so a variable's
+    // address stays valid as others are added.
+    std::unordered_map<std::string, TVarItem> items_;
     mutable std::string key_;
 };
 
