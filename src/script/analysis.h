@@ -215,6 +215,7 @@ private:
     };
     static constexpr std::size_t kTokenCacheSize = 64;
     std::vector<CachedToken> tokenCache_; // never grows past its reserve
+    mutable std::size_t cacheHint_ = 0;   // where the next search of the cache starts
     int suppressedErrors_ = 0; // errors a look-ahead did not report
     bool impureScan_ = false;  // the current scan composed a suffix or skipped a callback
     void invalidateTokens() { tokenCache_.clear(); }

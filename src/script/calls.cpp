@@ -221,13 +221,13 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
             return result;
         }
         std::string key = cls + "." + member;
-        TMethodItem* entry = system_.methods.Find(key);
+        TMethodItem* entry = factsOf(key).method;
         if (entry == nullptr && peekKind() == '.') {
             // Some members carry a point in their own name ("출력방식.점크기").
             const std::size_t before = scanner_.position();
             NextToken();
             const std::string more = memberName();
-            TMethodItem* joined = more.empty() ? nullptr : system_.methods.Find(key + "." + more);
+            TMethodItem* joined = more.empty() ? nullptr : factsOf(key + "." + more).method;
             if (joined != nullptr) {
                 entry = joined;
                 member += "." + more;

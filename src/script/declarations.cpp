@@ -74,6 +74,8 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
 
         invalidateTokens();
         TVarItem& variable = table.create(name.name, type, dims);
+        if (&table == &locals_)
+            factsOf(name.name).local = &variable;
         if (!dims.empty() && peekKind() == '=') {
             if (!checkInitialiser(variable))
                 return;

@@ -28,9 +28,17 @@ NestingGuard::NestingGuard(TAnalysisCls& analyser) : analyser_(analyser) {
 const TToken* TAnalysisCls::cachedToken(std::size_t start) const {
     if (!resolveNames_ || declaring_)
         return nullptr;
-    for (const CachedToken& entry : tokenCache_)
-        if (entry.start == start)
-            return &entry.token;
+    // Tokens are mostly read in the order they were peeked: the search starts after the
+    // last one found.
+    const std::size_t count = tokenCache_.size();
+    for (std::size_t n = 0, i = cacheHint_; n < count; ++n, ++i) {
+        if (i >= count)
+            i = 0;
+        if (tokenCache_[i].start == start) {
+            cacheHint_ = i + 1;
+            return &tokenCache_[i].token;
+        }
+    }
     return nullptr;
 }
 
