@@ -70,7 +70,6 @@ public:
     // --- Symbols ------------------------------------------------------------------
     // Declares a local variable with a value (event and function parameters).
     TVarItem& DeclareLocal(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, Value value);
-    TVarList& locals() { return locals_; }
     TLabelList& labels() { return labels_; }
 
     // --- Errors -------------------------------------------------------------------
@@ -129,6 +128,8 @@ private:
 
     // Token pieces (tokens.cpp).
     NameFacts& factsOf(std::string_view name);
+    // Notes a local just created (when the list grew from `localsBefore`) in the memo.
+    void noteLocal(std::string_view name, TVarItem& variable, std::size_t localsBefore);
     const TToken& peekToken();
     void resolveName(TToken& token);
     bool resolveObjectName(TToken& token, NameFacts& facts);
@@ -198,6 +199,8 @@ private:
     // the locals and the objects of the checked window as long as they are known not to
     // have changed. Emptied with each text.
     NameFactsTable nameFacts_;
+    std::size_t localsNoted_ = 0; // locals noted in the memo: all of them while it equals locals_.size()
+    std::string key_;             // scratch buffer for upper-casing
     TableStamp factsStamp_;
     std::uint64_t factsGeneration_ = 0;
     std::vector<std::unique_ptr<std::vector<TOpStack>>> opStacks_;

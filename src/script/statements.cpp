@@ -6,6 +6,10 @@
 #include "script/script_system.h"
 
 namespace hanu::script {
+namespace {
+// Texts declare about one local in this many bytes, or fewer.
+constexpr std::size_t kTextBytesPerLocal = 128;
+} // namespace
 
 bool TAnalysisCls::isDeclaringGlobals() const { return initContext_; }
 
@@ -20,6 +24,8 @@ bool TAnalysisCls::CheckText(const CheckRequest& request) {
     errorInText_ = false;
     nesting_ = 0;
     install(request.text);
+    // A long text declares many locals: room for them is made once.
+    locals_.reserve(locals_.size() + request.text.size() / kTextBytesPerLocal);
 
     int braces = 0;
     while (true) {

@@ -45,6 +45,8 @@ const TToken* TAnalysisCls::cachedToken(std::size_t start) const {
 void TAnalysisCls::install(std::string_view text) {
     invalidateTokens();
     nameFacts_.clear();
+    locals_.forEach([this](TVarItem& variable) { factsOf(variable.name).local = &variable; });
+    localsNoted_ = locals_.size();
     scanner_.Install(text);
     peekDepth_ = 0;
 }
@@ -201,16 +203,16 @@ NameFacts& TAnalysisCls::factsOf(std::string_view name) {
         factsStamp_ = now;
         ++factsGeneration_;
     }
-    NameFacts& facts = nameFacts_.at(name);
+    upperNameInto(name, key_);
+    NameFacts& facts = nameFacts_.at(key_);
     if (facts.generation == factsGeneration_)
         return facts;
-    if (facts.key.empty())
-        upperNameInto(name, facts.key);
     facts.generation = factsGeneration_;
-    facts.reserved = system_.reserved.findUpper(facts.key);
     facts.window = system_.windowNames.size() != 0 && system_.windowNames.containsUpper(facts.key);
-    facts.constant = system_.constants.findUpper(facts.key);
-    facts.method = system_.methods.FindUpper(facts.key);
+    const NameFacts* builtIn = system_.BuiltInFacts(facts.key);
+    facts.reserved = builtIn ? builtIn->reserved : 0;
+    facts.constant = builtIn ? builtIn->constant : nullptr;
+    facts.method = builtIn ? builtIn->method : nullptr;
     return facts;
 }
 
@@ -244,8 +246,9 @@ void TAnalysisCls::resolveName(TToken& token) {
         return;
     }
     // 5. local, then global variables
+    // While every local is noted in the memo, a name it knows no local of has none.
     TVarItem* variable = facts.local;
-    if (variable == nullptr && facts.localsWithout != locals_.size()) {
+    if (variable == nullptr && localsNoted_ != locals_.size() && facts.localsWithout != locals_.size()) {
         variable = locals_.findUpper(facts.key);
         if (variable != nullptr)
             facts.local = variable;
@@ -400,7 +403,18 @@ bool TAnalysisCls::IsKnownName(std::string_view name) const {
 TVarItem& TAnalysisCls::DeclareLocal(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims,
                                      Value value) {
     invalidateTokens();
-    return locals_.createWithValue(name, type, dims, std::move(value));
+    const std::size_t before = locals_.size();
+    TVarItem& variable = locals_.createWithValue(name, type, dims, std::move(value));
+    noteLocal(name, variable, before);
+    return variable;
+}
+
+void TAnalysisCls::noteLocal(std::string_view name, TVarItem& variable, std::size_t localsBefore) {
+    if (locals_.size() == localsBefore)
+        return; // not a new local
+    factsOf(name).local = &variable;
+    if (localsNoted_ == localsBefore)
+        ++localsNoted_;
 }
 
 } // namespace hanu::script
