@@ -22,10 +22,6 @@ const QString kCannotBeShown = QStringLiteral("The metafile cannot be shown");
 
 // Metafiles are drawn at the screen's usual resolution.
 constexpr double kDotsPerInch = 96.0;
-// gd keeps 7 bits of transparency above the colour: 0 opaque, 127 clear.
-constexpr int kGdAlphaShift = 24;
-constexpr int kGdAlphaMax = 127;
-constexpr std::uint32_t kColourMask = 0x00FFFFFF;
 
 bool SizeFits(qint64 width, qint64 height) {
     return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
@@ -67,33 +63,63 @@ public:
         if (wmf_display_size(api_, &width, &height, kDotsPerInch, kDotsPerInch) != wmf_E_None ||
             !SizeFits(width, height))
             return {};
+        // The device writes a PNG through our sink; an image it kept for us instead would
+        // outlive the player, since the library offers no way to free it.
         wmf_gd_t* device = WMF_GD_GetData(api_);
-        device->type = wmf_gd_image;
+        if ((device->flags & WMF_GD_SUPPORTS_PNG) == 0)
+            return {};
+        device->type = wmf_gd_png;
+        device->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+        device->sink.context = &png_;
+        device->sink.function = &WmfPlayer::Collect;
         device->bbox = box;
         device->width = width;
         device->height = height;
-        if (wmf_play(api_, 0, &box) != wmf_E_None || device->gd_image == nullptr)
+        if (wmf_play(api_, 0, &box) != wmf_E_None)
             return {};
-        const int* pixels = wmf_gd_image_pixels(device->gd_image);
-        if (pixels == nullptr)
+        QImage image;
+        if (!image.loadFromData(png_, "PNG"))
             return {};
-        QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const auto gd = static_cast<std::uint32_t>(pixels[static_cast<qint64>(y) * width + x]);
-                const std::uint32_t clear = (gd >> kGdAlphaShift) & kGdAlphaMax;
-                const std::uint32_t alpha = (kGdAlphaMax - clear) * 255 / kGdAlphaMax;
-                line[x] = (alpha << kGdAlphaShift) | (gd & kColourMask);
-            }
-        }
-        return image;
+        return image.convertToFormat(QImage::Format_ARGB32);
     }
 
 private:
+    static int Collect(void* context, char* buffer, int length) {
+        if (length > 0)
+            static_cast<QByteArray*>(context)->append(buffer, length);
+        return length;
+    }
+
     wmfAPI* api_ = nullptr;
+    QByteArray png_;
     bool opened_ = false;
 };
+
+// The header's frame, in hundredths of a millimetre, gives an enhanced metafile its size.
+constexpr qsizetype kEmfFrameAt = 24;
+constexpr qsizetype kEmfFrameEnd = kEmfFrameAt + 16;
+constexpr double kHundredthsOfMillimetrePerInch = 2540.0;
+
+qint32 Little32(const QByteArray& bytes, qsizetype at) {
+    quint32 value = 0;
+    for (qsizetype i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return static_cast<qint32>(value);
+}
+
+// The metafile's own size in pixels, or an empty size when its frame tells none.
+QSize EmfFrameSize(const QByteArray& bytes) {
+    if (bytes.size() < kEmfFrameEnd)
+        return {};
+    const auto pixels = [](qint64 from, qint64 to) {
+        return qRound64(static_cast<double>(to - from) * kDotsPerInch / kHundredthsOfMillimetrePerInch);
+    };
+    const qint64 width = pixels(Little32(bytes, kEmfFrameAt), Little32(bytes, kEmfFrameAt + 8));
+    const qint64 height = pixels(Little32(bytes, kEmfFrameAt + 4), Little32(bytes, kEmfFrameAt + 12));
+    if (!SizeFits(width, height))
+        return {};
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
 
 struct FreeWithC {
     void operator()(char* text) const { std::free(text); }
@@ -122,7 +148,9 @@ MetafileImage DrawEnhancedMetafile(const QByteArray& bytes) {
         return Failure();
 
     QSvgRenderer renderer(QByteArray(svg, static_cast<qsizetype>(svgLength)));
-    const QSize size = renderer.defaultSize();
+    QSize size = EmfFrameSize(bytes);
+    if (size.isEmpty())
+        size = renderer.defaultSize();
     if (!renderer.isValid() || !SizeFits(size.width(), size.height()))
         return Failure();
     QImage image(size, QImage::Format_ARGB32);
