@@ -55,6 +55,22 @@ struct Layout {
     std::size_t lineBytes = 0; // bytes to decode per line
 };
 
+// Bytes a plane's line needs for the width.
+std::size_t PlaneBytesNeeded(const Layout& layout, int width) {
+    const auto pixels = static_cast<std::size_t>(width);
+    switch (layout.line) {
+    case LineLayout::ColourPlanes:
+        return pixels;
+    case LineLayout::BitPlanes:
+        return (pixels + 7) / 8;
+    case LineLayout::TwoBitPixels:
+        return (pixels + 3) / 4;
+    case LineLayout::Packed:
+        break;
+    }
+    return RowBytes(width, layout.imageBits);
+}
+
 Layout LayoutOf(int bitsPerPlane, int planes, std::size_t bytesPerLine) {
     if (bitsPerPlane == 8 && planes == 3)
         return {LineLayout::ColourPlanes, 24, 3 * bytesPerLine};
@@ -147,6 +163,9 @@ Picture DecodePcx(std::string_view bytes) {
     const Layout layout = LayoutOf(bitsPerPlane, planes, bytesPerLine);
     if (layout.lineBytes > kLineBufferSize)
         Fail(kPcxTooBig);
+    // A line must hold every pixel of the width.
+    if (bytesPerLine < PlaneBytesNeeded(layout, width))
+        Fail(kPcxBadData);
     if (std::int64_t{width} * height > kMaxPicturePixels)
         Fail(kPcxTooBig);
 

@@ -117,14 +117,6 @@ TEST(PcxReader, TwentyFourBitsKeepEveryPlaneOverAWideRow) {
         EXPECT_EQ(picture.at(x, 1), OpaquePixel(x % 256, 7, 255 - x % 256)) << "pixel " << x;
 }
 
-TEST(PcxReader, LinesShorterThanTheWidthReadAsZero) {
-    PcxLayout layout{.version = 3, .width = 4, .height = 1, .bytesPerLine = 2};
-    layout.headerColours = SixteenColours();
-    const Picture picture = DecodePcx(PcxFile(layout, {{1, 1}}));
-    EXPECT_EQ(Row(picture, 0), (std::vector<std::uint32_t>{PixelOf(layout.headerColours[1]), PixelOf(layout.headerColours[1]),
-                                                           PixelOf(layout.headerColours[0]), PixelOf(layout.headerColours[0])}));
-}
-
 struct Damage {
     const char* name;
     std::string bytes;
@@ -141,7 +133,7 @@ std::vector<Damage> Damages() {
     const std::string good = PcxFile(eight, {{1, 2}, {3, 4}});
     std::vector<Colour> table(256);
     const std::string withTable = PcxFile(PcxLayout{.version = 5, .width = 2, .height = 1, .bytesPerLine = 2}, {{1, 2}}, table);
-    PcxLayout huge{.bitsPerPlane = 1, .planes = 1, .width = 65536, .height = 65536, .bytesPerLine = 0};
+    PcxLayout huge{.bitsPerPlane = 1, .planes = 1, .width = 24576, .height = 65536, .bytesPerLine = 3072};
     PcxLayout backwards = eight;
     std::string backwardsFile = PcxFile(backwards, {{1, 2}, {3, 4}});
     backwardsFile[4] = 5; // x-min beyond x-max
@@ -160,6 +152,13 @@ std::vector<Damage> Damages() {
         {"two planes of two bits", PcxHeader(PcxLayout{.bitsPerPlane = 2, .planes = 2}) + std::string(8, '\0'),
          kPcxBadData},
         {"window ends before it starts", backwardsFile, kPcxBadData},
+        {"lines shorter than the width", PcxHeader(PcxLayout{.width = 3, .bytesPerLine = 2}) + std::string(3, '\0'),
+         kPcxBadData},
+        {"colour planes shorter than the width",
+         PcxHeader(PcxLayout{.planes = 3, .width = 3, .bytesPerLine = 2}) + std::string(6, '\0'), kPcxBadData},
+        {"bit planes shorter than the width",
+         PcxHeader(PcxLayout{.bitsPerPlane = 1, .planes = 4, .width = 9, .bytesPerLine = 1}) + std::string(4, '\0'),
+         kPcxBadData},
     };
 }
 
