@@ -1,7 +1,8 @@
 #include "designer/designed_window.h"
 
+#include "components/object_view_builder.h"
+#include "components/qt_text.h"
 #include "designer/object_views.h"
-#include "designer/qt_text.h"
 #include "project/environment_messages.h"
 
 #include <QCloseEvent>
@@ -25,7 +26,7 @@ int intOf(const Component& c, std::string_view name) {
 }
 
 QString FromCp949Caption(const Component* c) {
-    return c->HasProperty("Caption") ? gui::FromCp949(c->GetText("Caption")) : QString();
+    return c->HasProperty("Caption") ? components::FromCp949(c->GetText("Caption")) : QString();
 }
 
 void setInt(Component& c, std::string_view name, int value) {
@@ -145,14 +146,9 @@ void DesignedWindow::syncMenu() {
 }
 
 void DesignedWindow::SyncAll() {
-    setWindowTitle(gui::FromCp949(window_.HasProperty("Caption") ? window_.GetText("Caption") : std::string()));
-    if (window_.HasProperty("Color")) {
-        QPalette palette = client_->palette();
-        palette.setColor(QPalette::Window, ColorOfValue(window_.GetInteger("Color")));
-        client_->setPalette(palette);
-    }
-    // The objects that take their parent's font show the window's.
-    client_->setFont(FontOfObject(window_, font()));
+    setWindowTitle(components::FromCp949(window_.HasProperty("Caption") ? window_.GetText("Caption") : std::string()));
+    // The objects that take their parent's font and colour show the window's.
+    components::SyncWindowLook(*client_, window_, font());
     syncMenu();
     syncOwnBounds();
     for (const auto& [object, view] : views_)

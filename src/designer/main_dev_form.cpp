@@ -1,9 +1,9 @@
 #include "designer/main_dev_form.h"
 
+#include "components/qt_text.h"
 #include "designer/designed_window.h"
 #include "designer/nearest_object.h"
 #include "designer/object_views.h"
-#include "designer/qt_text.h"
 #include "designer/tile.h"
 #include "objects/creation.h"
 #include "project/environment_messages.h"
@@ -184,7 +184,7 @@ void TMainDev_f::installHandlers() {
             hook(std::forward<decltype(args)>(args)...);
     };
     bus_.SetHandler(project::UM_PROJECT_TITLE, [this, call](const std::any&) {
-        call(hooks_.setMainCaption, CaptionPrefix() + gui::FromCp949(host_.ProjectName()));
+        call(hooks_.setMainCaption, CaptionPrefix() + components::FromCp949(host_.ProjectName()));
         call(hooks_.setNeedsBuild);
     });
     bus_.SetHandler(project::UM_PROJECT_CHANGED, [this, call](const std::any&) {
@@ -372,8 +372,6 @@ bool TMainDev_f::eventFilter(QObject* watched, QEvent* event) {
         if (host_.CurrentWindowForm() != &window->model())
             host_.SetCurrentWindow(window->model().QVName());
         if (event->type() == QEvent::MouseButtonDblClick) {
-            ++doubleClicks_[0];
-            doubleClicks_[1] = 0;
             if (hooks_.showObjectEditor)
                 hooks_.showObjectEditor();
             return true;

@@ -112,7 +112,6 @@ private:
     std::vector<std::unique_ptr<DesignedWindow>> windows_;
     bool ctrlShortcuts_ = true;
     bool pumpScheduled_ = false;
-    int doubleClicks_[2] = {0, 0};
 };
 
 } // namespace hanu::designer

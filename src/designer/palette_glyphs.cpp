@@ -1,6 +1,6 @@
 #include "designer/palette_glyphs.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 
 #include <QFont>
 #include <QPainter>
@@ -41,7 +41,7 @@ void raised(QPainter& p, const QRectF& r) {
 
 void text(QPainter& p, const QRectF& r, const QString& s, qreal pixelSize, const QColor& colour = kInk,
           bool bold = false) {
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setBold(bold);
     p.setFont(font);

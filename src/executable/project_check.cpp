@@ -5,6 +5,7 @@
 #include "objects/object_kind.h"
 #include "project/io_object.h"
 #include "project/user_functions.h"
+#include "script/byte_classes.h"
 #include "script/function_head.h"
 #include "script/script_system.h"
 
@@ -13,10 +14,6 @@
 
 namespace hanu::executable {
 namespace {
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 // Sets Checking for its lifetime.
 class CheckingFlag {
@@ -112,7 +109,7 @@ private:
     bool CheckEvents(objects::Component& object, objects::ObjectKind kind, const script::CheckPlace& place) {
         for (const objects::EventId event : objects::KindEvents(kind)) {
             const std::string text = objects::GetEventText(object, event);
-            if (IsBlank(text))
+            if (script::bytes::isBlankText(text))
                 continue;
             if (!script_.Check(script::EventCheck(&project_.ScriptObjectOf(object), place, event, text)))
                 return false;

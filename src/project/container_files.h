@@ -30,8 +30,6 @@ public:
     // with (tests and tools fix it to write repeatable files).
     const storage::TFileQV& Container() const { return container_; }
     storage::TFileQV& Container() { return container_; }
-    // A container of the given signature writing with the project container's seed.
-    storage::TFileQV ContainerFor(std::string_view signature) const;
 
     // The bytes of a window file holding a serialised window.
     std::string WindowFileBytes(std::string_view stream) const;
@@ -48,6 +46,9 @@ public:
     FileTransaction Transaction() const { return FileTransaction(disk_); }
 
 private:
+    // A container of the given signature writing with the project container's seed.
+    storage::TFileQV ContainerFor(std::string_view signature) const;
+
     FileOperations& disk_;
     storage::TFileQV container_;
 };

@@ -1,6 +1,7 @@
-// A designed window as the running program shows it: a Qt window whose objects appear as
-// the Qt controls they stand for, at their positions, with their captions and texts.
-// Non-visual objects (timers, dialogs, function and database objects) have no control.
+// A designed window as the running program shows it: a Qt window whose objects appear as the
+// controls the designer shows for them (components/), at their positions, with their stored
+// look, in the state the program starts with. Non-visual objects (timers, dialogs, function
+// and database objects) have no control.
 #pragma once
 
 #include "objects/component.h"

@@ -54,4 +54,12 @@ constexpr bool isNameStart(unsigned char b) { return detail::kClasses.nameStart[
 constexpr bool isNamePart(unsigned char b) { return detail::kClasses.namePart[b]; }
 constexpr bool isDigit(unsigned char b) { return b >= '0' && b <= '9'; }
 
+// A text of blanks only (or none) holds no command.
+constexpr bool isBlankText(std::string_view text) {
+    for (const char c : text)
+        if (!isBlank(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 } // namespace hanu::script::bytes

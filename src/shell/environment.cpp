@@ -1,7 +1,7 @@
 #include "shell/environment.h"
 
 #include "designer/main_dev_form.h"
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
@@ -70,7 +70,7 @@ bool Environment::Start(const QStringList& arguments) {
     viewLogo(nullptr);
 
     QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setFont(QFont(QString::fromLatin1(gui::kUiFontFamily), kUiFontPoints));
+    QApplication::setFont(QFont(QString::fromLatin1(components::kUiFontFamily), kUiFontPoints));
     createWindows();
 
     const qint64 remaining = kMinimumSplash.count() - clock.elapsed();
@@ -106,7 +106,7 @@ void Environment::createWindows() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     info.screenWidth = screen.width();
     info.screenHeight = screen.height();
-    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(gui::FromCp949(family)); };
+    info.fontExists = [](std::string_view family) { return QFontDatabase::hasFamily(components::FromCp949(family)); };
     session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
     host_.Attach(&session_->project);
 

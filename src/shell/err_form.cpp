@@ -1,6 +1,6 @@
 #include "shell/err_form.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "script/errors.h"
 
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ TErrForm::TErrForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOn
     layout->setContentsMargins(0, 0, 0, 0);
     viewer_ = new QListWidget(this);
     viewer_->setObjectName(QStringLiteral("ErrorViewer"));
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(kListFontPixels);
     viewer_->setFont(font);
     layout->addWidget(viewer_);
@@ -66,7 +66,7 @@ bool TErrForm::ShowsOnlySuccess() const {
 void TErrForm::ShowLines(const std::vector<std::string>& lines) {
     viewer_->clear();
     for (const auto& line : lines)
-        viewer_->addItem(gui::FromCp949(line));
+        viewer_->addItem(components::FromCp949(line));
     if (!lines.empty())
         viewer_->scrollToBottom();
 }

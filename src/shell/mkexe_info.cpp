@@ -1,6 +1,6 @@
 #include "shell/mkexe_info.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -41,7 +41,7 @@ TMkExeTm_F::TMkExeTm_F(const QString& projectName, QWidget* owner)
     picture->setPixmap(buildPicture());
     layout->addWidget(picture);
     name_ = new QLabel(projectName, this);
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(kNamePixels);
     font.setBold(true);
     name_->setFont(font);

@@ -1,7 +1,7 @@
 #include "shell/option_form.h"
 
+#include "components/qt_text.h"
 #include "executable/icon.h"
-#include "designer/qt_text.h"
 #include "project/io_object.h"
 #include "shell/option_picture.h"
 #include "shell/qt_prompts.h"
@@ -50,7 +50,7 @@ TOption_frm::TOption_frm(project::TInOutObject& project, QWidget* owner, project
     setObjectName(QStringLiteral("Option_frm"));
     setWindowTitle(QString::fromUtf8(kCaption));
     setFixedSize(kWidth, kHeight);
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(kFieldFontPixels);
     setFont(font);
     QPalette ground = palette();

@@ -1,6 +1,6 @@
 #include "shell/option_picture.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,7 +25,7 @@ const QColor kLabelColour(200, 228, 228);
 const QColor kWatermarkColour(0, 52, 58);
 
 QFont uiFont(int pixels, bool bold) {
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -1,7 +1,7 @@
 #include "shell/palette_bar.h"
 
 #include "designer/palette_glyphs.h"
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "shell/pallet_tables.h"
 
 #include <QGridLayout>
@@ -38,7 +38,7 @@ QPixmap logoPicture() {
     painter.setBrush(gradient);
     painter.setPen(Qt::NoPen);
     painter.drawRoundedRect(QRectF(2, 2, kLogoSide - 4, kLogoSide - 4), 8, 8);
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(17);
     font.setBold(true);
     painter.setFont(font);
@@ -111,7 +111,7 @@ QWidget* PaletteBar::buildPage(int page) {
         b->setFixedSize(kButtonSide, kButtonSide);
         b->setIcon(QIcon(designer::PaletteGlyph(k)));
         b->setIconSize(QSize(designer::kGlyphSize, designer::kGlyphSize));
-        b->setToolTip(gui::FromCp949(objects::KindTypeName(k)));
+        b->setToolTip(components::FromCp949(objects::KindTypeName(k)));
         const int tag = entry.tag;
         connect(b, &QToolButton::clicked, this, [this, tag](bool checked) { clicked(tag, checked); });
         buttons_.insert(tag, b);

@@ -1,12 +1,11 @@
 #include "shell/pallet_form.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "designer/selection/surface_selection.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "project/save_answers.h"
 #include "project/settings_file.h"
-#include "project/window_names.h"
 #include "shell/companion_library.h"
 #include "shell/option_form.h"
 #include "shell/palette_bar.h"
@@ -44,7 +43,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
       openUrl_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Pallet_f"));
     setWindowTitle(QStringLiteral("하누"));
-    QFont font(QString::fromLatin1(gui::kUiFontFamily));
+    QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(12);
     setFont(font);
     commands_ = std::make_unique<CommandActions>(*this, [this](CommandId id) { runCommand(id); });
@@ -80,7 +79,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
 TPallet_f::~TPallet_f() {
     Terminate();
     if (project_)
-        AddToRecent(project_->PrjPath + "/" + project::NativeName(project_->ProjectName()) + ".qvp");
+        AddToRecent(project_->Paths().ProjectFile());
     WriteRecentList();
 }
 
@@ -159,7 +158,7 @@ void TPallet_f::WriteRecentList() {
 }
 
 void TPallet_f::addWindowMenuItem(const std::string& name) {
-    const QString shown = gui::FromCp949(name);
+    const QString shown = components::FromCp949(name);
     QAction* item = windowMenu()->addAction(shown);
     item->setToolTip(shown);
     item->setStatusTip(shown);
@@ -201,7 +200,7 @@ void TPallet_f::rebuildWindowMenu() {
 }
 
 void TPallet_f::RenameWindowItem(const std::string& oldName, const std::string& newName) {
-    const QString shown = gui::FromCp949(newName);
+    const QString shown = components::FromCp949(newName);
     for (QAction* item : windowItems(oldName)) {
         item->setText(shown);
         item->setToolTip(shown);
@@ -359,7 +358,7 @@ void TPallet_f::About() { CompanionLibrary::ViewAbout(environmentFolder_); }
 QUrl TPallet_f::HelpUrl() const {
     const std::string url = project_ ? project_->HelpURL : std::string();
     if (!url.empty())
-        return QUrl(gui::FromCp949(url) + QString::fromLatin1(kHelpTopic));
+        return QUrl(components::FromCp949(url) + QString::fromLatin1(kHelpTopic));
     return QUrl::fromLocalFile(QDir(environmentFolder_).filePath(QString::fromLatin1(kBundledHelp)));
 }
 

@@ -1,6 +1,6 @@
 #include "shell/program_runner.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 #include "executable/executable_builder.h"
 #include "executable/make_executable.h"
 #include "project/io_object.h"
@@ -45,7 +45,7 @@ bool ProgramRunner::MakeExecutable() {
     std::unique_ptr<TMkExeTm_F> information;
     hooks.informationWindow = [this, &information](bool shown, const std::string& name) {
         if (shown) {
-            information = std::make_unique<TMkExeTm_F>(gui::FromCp949(name), surface_);
+            information = std::make_unique<TMkExeTm_F>(components::FromCp949(name), surface_);
             information->ShowAndPaint();
         } else {
             information.reset();

@@ -1,6 +1,6 @@
 #include "shell/qt_prompts.h"
 
-#include "designer/qt_text.h"
+#include "components/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +44,7 @@ QStringList TranslateFilter(const QString& filter) {
 
 project::PromptAnswer QtPrompts::Ask(const std::string& text, const std::string& caption,
                                      project::PromptButtons buttons, project::PromptIcon icon) {
-    QMessageBox box(iconOf(icon), gui::FromCp949(caption), gui::FromCp949(text), QMessageBox::NoButton, owner_);
+    QMessageBox box(iconOf(icon), components::FromCp949(caption), components::FromCp949(text), QMessageBox::NoButton, owner_);
     switch (buttons) {
     case project::PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case project::PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -70,13 +70,13 @@ project::PromptAnswer QtPrompts::Ask(const std::string& text, const std::string&
 
 std::optional<std::string> QtPrompts::ChooseFile(const project::FileDialogRequest& request) {
     // Titles and filters are CP949 texts; folders and file names are the system's own (UTF-8).
-    QFileDialog dialog(owner_, gui::FromCp949(request.title), QString::fromStdString(request.initialFolder));
+    QFileDialog dialog(owner_, components::FromCp949(request.title), QString::fromStdString(request.initialFolder));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setNameFilters(TranslateFilter(gui::FromCp949(request.filter)));
+    dialog.setNameFilters(TranslateFilter(components::FromCp949(request.filter)));
     if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(gui::FromCp949(request.defaultExtension));
+        dialog.setDefaultSuffix(components::FromCp949(request.defaultExtension));
     if (!request.initialName.empty())
         dialog.selectFile(QString::fromStdString(request.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -170,7 +170,7 @@ private:
     void Rebuild();
 
     std::array<std::uint32_t, kTableSize + kWindow> freq_{};    // guards after the root
-    std::array<std::int32_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes: read, never used, by RefreshSteps
+    std::array<std::int32_t, kTableSize + kSymbolCount + 1> son_{}; // entries past the nodes: read, never used, when steps are refreshed
     std::array<std::uint32_t, kTableSize + kSymbolCount> prnt_{}; // leaves' parents after the nodes
     // At 4c + two bits b0 b1, for a node whose children are c and c + 1: where two branches
     // lead, as the son of node son_[c + b0] + b1, or the leaf reached (with kAfterOneBit

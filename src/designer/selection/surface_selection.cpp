@@ -1,8 +1,8 @@
 #include "designer/selection/surface_selection.h"
 
+#include "components/qt_text.h"
 #include "designer/designed_window.h"
 #include "designer/object_views.h"
-#include "designer/qt_text.h"
 #include "objects/editing/editing_texts.h"
 
 #include <QAction>
@@ -238,8 +238,8 @@ void SurfaceSelection::Undo() {
 void SurfaceSelection::Copy() {
     TQVMovSizs* manager = Current();
     if (manager && manager->CopySelection() == objects::editing::CopyResult::ContainsDock)
-        QMessageBox::information(nullptr, gui::FromCp949(objects::editing::NoticeCaption()),
-                                 gui::FromCp949(objects::editing::DockNotCopiedText()));
+        QMessageBox::information(nullptr, components::FromCp949(objects::editing::NoticeCaption()),
+                                 components::FromCp949(objects::editing::DockNotCopiedText()));
 }
 
 void SurfaceSelection::Cut() {
@@ -300,8 +300,8 @@ void SurfaceSelection::installHandlers() {
         if (!manager)
             return;
         if (manager->CopySelection() == objects::editing::CopyResult::ContainsDock) {
-            QMessageBox::information(nullptr, gui::FromCp949(objects::editing::NoticeCaption()),
-                                     gui::FromCp949(objects::editing::DockNotCopiedText()));
+            QMessageBox::information(nullptr, components::FromCp949(objects::editing::NoticeCaption()),
+                                     components::FromCp949(objects::editing::DockNotCopiedText()));
             return;
         }
         if (manager->DeleteSelection())

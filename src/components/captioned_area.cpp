@@ -1,37 +1,28 @@
-#include "designer/object_view_widgets.h"
-
-#include "designer/palette_glyphs.h"
+#include "components/captioned_area.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
-#include <QStyleOption>
 
-namespace hanu::designer {
+namespace hanu::components {
 namespace {
 
-constexpr int kNonVisualSide = 32;
 constexpr int kToolBarHandleWidth = 9;
+constexpr int kToolBarHandleLeft = 3;
+constexpr int kToolBarHandleRight = 6;
+constexpr int kToolBarGripMargin = 4;
+constexpr int kToolBarGripStep = 3;
+constexpr int kCaptionMargin = 2;
 
 } // namespace
-
-NonVisualView::NonVisualView(objects::ObjectKind kind, QWidget* parent)
-    : QFrame(parent), glyph_(PaletteGlyph(kind)) {
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
-}
-
-QSize NonVisualView::sizeHint() const { return {kNonVisualSide, kNonVisualSide}; }
-
-void NonVisualView::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    painter.drawPixmap((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2, glyph_);
-}
 
 CaptionedArea::CaptionedArea(Outline outline, QWidget* parent)
     : QFrame(parent), outline_(outline), fill_(palette().color(QPalette::Button)),
       ink_(palette().color(QPalette::ButtonText)) {
+    setOutline(outline);
+}
+
+void CaptionedArea::setOutline(Outline outline) {
+    outline_ = outline;
     switch (outline) {
     case Outline::Raised:
         setFrameShape(QFrame::Panel);
@@ -43,6 +34,7 @@ CaptionedArea::CaptionedArea(Outline outline, QWidget* parent)
         break;
     default: setFrameShape(QFrame::NoFrame); break;
     }
+    update();
 }
 
 void CaptionedArea::setCaption(const QString& caption) {
@@ -56,27 +48,42 @@ void CaptionedArea::setFill(const QColor& fill, const QColor& ink) {
     update();
 }
 
+void CaptionedArea::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void CaptionedArea::setCaptionAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    update();
+}
+
+void CaptionedArea::setCaptionFont(const QFont& font) {
+    captionFont_ = font;
+    hasFont_ = true;
+    update();
+}
+
 void CaptionedArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = rect();
-    const bool transparent = outline_ == Outline::Dashed;
-    if (!transparent)
+    if (!transparent_)
         painter.fillRect(area, fill_);
     if (outline_ == Outline::Dock) {
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
     } else if (outline_ == Outline::ToolBar) {
         qDrawShadePanel(&painter, area, palette(), false, 1);
-        for (int y = 4; y < height() - 4; y += 3) {
+        for (int y = kToolBarGripMargin; y < height() - kToolBarGripMargin; y += kToolBarGripStep) {
             painter.setPen(palette().color(QPalette::Light));
-            painter.drawLine(3, y, 6, y);
+            painter.drawLine(kToolBarHandleLeft, y, kToolBarHandleRight, y);
             painter.setPen(palette().color(QPalette::Dark));
-            painter.drawLine(3, y + 1, 6, y + 1);
+            painter.drawLine(kToolBarHandleLeft, y + 1, kToolBarHandleRight, y + 1);
         }
     }
-    QRect textArea = area.adjusted(2, 2, -2, -2);
+    QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     if (outline_ == Outline::ToolBar)
-        textArea.setLeft(kToolBarHandleWidth + 2);
+        textArea.setLeft(kToolBarHandleWidth + kCaptionMargin);
     if (!caption_.isEmpty()) {
         painter.setFont(hasFont_ ? captionFont_ : font());
         painter.setPen(ink_);
@@ -84,11 +91,11 @@ void CaptionedArea::paintEvent(QPaintEvent* event) {
     }
     painter.end();
     QFrame::paintEvent(event);
-    if (outline_ == Outline::Dashed || outline_ == Outline::DashDot) {
+    if (outline_ == Outline::Dashed) {
         QPainter outline(this);
-        outline.setPen(QPen(Qt::black, 1, outline_ == Outline::Dashed ? Qt::DashLine : Qt::DashDotLine));
+        outline.setPen(QPen(Qt::black, 1, Qt::DashLine));
         outline.drawRect(area.adjusted(0, 0, -1, -1));
     }
 }
 
-} // namespace hanu::designer
+} // namespace hanu::components

@@ -1,0 +1,284 @@
+#include "components/object_view_builder.h"
+
+#include "components/captioned_area.h"
+#include "components/property_readers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace hanu::components {
+namespace {
+
+namespace kind = objects::kind;
+using objects::Component;
+
+// The scroll bar kind whose bar stands upright.
+constexpr int kVerticalScrollBar = 1;
+constexpr int kDefaultRange = 100;
+// A text grid's stored size and cell size when its class stores none.
+constexpr int kGridDefaultCount = 5;
+constexpr int kGridDefaultColumnWidth = 64;
+constexpr int kGridDefaultRowHeight = 24;
+// A data grid without columns shows a row of empty cells.
+constexpr int kDataGridEmptyColumns = 3;
+constexpr int kDataGridEmptyRows = 1;
+// The file view's columns.
+const char* const kFileViewColumns[] = {"이름", "크기", "형식", "수정한 날짜"};
+
+template <typename Widget>
+Widget& as(QWidget& view) {
+    return static_cast<Widget&>(view);
+}
+
+// ---- Widgets of each kind.
+
+QWidget* makeEdit(QWidget* parent) { return new QLineEdit(parent); }
+QWidget* makeMemo(QWidget* parent) { return new QPlainTextEdit(parent); }
+QWidget* makeCheckBox(QWidget* parent) { return new QCheckBox(parent); }
+QWidget* makeRadioButton(QWidget* parent) { return new QRadioButton(parent); }
+QWidget* makeListBox(QWidget* parent) { return new QListWidget(parent); }
+QWidget* makeGroupBox(QWidget* parent) { return new QGroupBox(parent); }
+QWidget* makeButton(QWidget* parent) { return new QPushButton(parent); }
+QWidget* makeGrid(QWidget* parent) { return new QTableWidget(parent); }
+QWidget* makeScrollBar(QWidget* parent) { return new QScrollBar(parent); }
+QWidget* makeProgressBar(QWidget* parent) { return new QProgressBar(parent); }
+
+QWidget* makeComboBox(QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    return combo;
+}
+
+QWidget* makeLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* makeRaised(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Raised, parent); }
+QWidget* makeSunken(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Sunken, parent); }
+QWidget* makeDock(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Dock, parent); }
+QWidget* makeToolBar(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::ToolBar, parent); }
+
+QWidget* makeMediaPlayer(QWidget* parent) {
+    auto* player = new CaptionedArea(CaptionedArea::Outline::None, parent);
+    player->setFill(Qt::black, Qt::white);
+    return player;
+}
+
+// Graphic objects have no surface of their own: they draw on their parent's.
+QWidget* makeGraphic(QWidget* parent) {
+    auto* graphic = new CaptionedArea(CaptionedArea::Outline::None, parent);
+    graphic->setTransparent(true);
+    return graphic;
+}
+
+QWidget* makeFileView(QWidget* parent) {
+    auto* files = new QTreeWidget(parent);
+    QStringList columns;
+    for (const char* column : kFileViewColumns)
+        columns << QString::fromUtf8(column);
+    files->setHeaderLabels(columns);
+    files->setRootIsDecorated(false);
+    return files;
+}
+
+QWidget* makeFolderTree(QWidget* parent) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    return tree;
+}
+
+// ---- Bringing each kind in step with its object.
+
+void syncNothing(QWidget&, const Component&) {}
+
+void syncEdit(QWidget& view, const Component& object) { as<QLineEdit>(view).setText(TextOf(object, "Text")); }
+
+void syncMemo(QWidget& view, const Component& object) {
+    auto& memo = as<QPlainTextEdit>(view);
+    memo.setPlainText(LinesOf(object, "Lines.Strings").join('\n'));
+    memo.setLineWrapMode(FlagOf(object, "WordWrap") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void syncButtonCaption(QWidget& view, const Component& object) {
+    as<QAbstractButton>(view).setText(TextOf(object, "Caption"));
+}
+
+void syncListBox(QWidget& view, const Component& object) {
+    auto& list = as<QListWidget>(view);
+    list.clear();
+    list.addItems(LinesOf(object, "Items.Strings"));
+}
+
+void syncComboBox(QWidget& view, const Component& object) {
+    auto& combo = as<QComboBox>(view);
+    combo.clear();
+    combo.addItems(LinesOf(object, "Items.Strings"));
+    combo.setEditText(TextOf(object, "Text"));
+}
+
+void syncGroupBox(QWidget& view, const Component& object) { as<QGroupBox>(view).setTitle(TextOf(object, "Caption")); }
+
+void syncAreaCaption(QWidget& view, const Component& object) {
+    as<CaptionedArea>(view).setCaption(TextOf(object, "Caption"));
+}
+
+// A label shows its caption placed by its alignment and layout, wrapped when asked, in its
+// font's colour, on its own colour unless it is transparent or takes its parent's.
+void syncLabel(QWidget& view, const Component& object) {
+    auto& label = as<QLabel>(view);
+    label.setText(TextOf(object, "Caption"));
+    label.setAlignment(CaptionAlignmentOf(object));
+    label.setWordWrap(FlagOf(object, "WordWrap"));
+    QPalette palette = label.parentWidget() ? label.parentWidget()->palette() : label.palette();
+    const bool ownFont = object.HasProperty("ParentFont") && !object.GetBoolean("ParentFont");
+    if (ownFont && object.HasProperty("Font.Color"))
+        palette.setColor(QPalette::WindowText, ColorOfValue(object.GetInteger("Font.Color")));
+    const bool transparent = FlagOf(object, "Transparent");
+    const bool ownColour = object.HasProperty("ParentColor") && !object.GetBoolean("ParentColor");
+    label.setAutoFillBackground(ownColour && !transparent);
+    if (ownColour)
+        palette.setColor(QPalette::Window, ColorOfValue(object.GetInteger("Color")));
+    label.setPalette(palette);
+}
+
+// The fixed rows and columns of a text grid are its headers; a data grid always shows both.
+void syncGrid(QWidget& view, const Component& object) {
+    auto& grid = as<QTableWidget>(view);
+    const bool dataGrid = object.kind() == kind::DBGrid;
+    const int storedDefault = dataGrid ? 0 : kGridDefaultCount;
+    const int columns = std::max(0, IntegerOf(object, "ColCount", storedDefault));
+    const int rows = std::max(0, IntegerOf(object, "RowCount", storedDefault));
+    const int fixedColumns = IntegerOf(object, "FixedCols");
+    const int fixedRows = IntegerOf(object, "FixedRows");
+    grid.setColumnCount(std::max(0, columns - fixedColumns));
+    grid.setRowCount(std::max(0, rows - fixedRows));
+    grid.horizontalHeader()->setVisible(fixedRows > 0 || dataGrid);
+    grid.verticalHeader()->setVisible(fixedColumns > 0 || dataGrid);
+    grid.horizontalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth));
+    grid.verticalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight));
+    if (dataGrid && columns == 0) {
+        grid.setColumnCount(kDataGridEmptyColumns);
+        grid.setRowCount(kDataGridEmptyRows);
+    }
+}
+
+void syncScrollBar(QWidget& view, const Component& object) {
+    auto& bar = as<QScrollBar>(view);
+    bar.setOrientation(IntegerOf(object, "Kind") == kVerticalScrollBar ? Qt::Vertical : Qt::Horizontal);
+    bar.setRange(IntegerOf(object, "Min"), IntegerOf(object, "Max", kDefaultRange));
+    bar.setValue(IntegerOf(object, "Position"));
+}
+
+void syncProgressBar(QWidget& view, const Component& object) {
+    auto& bar = as<QProgressBar>(view);
+    bar.setRange(IntegerOf(object, "Min"), IntegerOf(object, "Max", kDefaultRange));
+    bar.setValue(IntegerOf(object, "Position"));
+}
+
+// An effect label shows its first line in its own font.
+void syncMultiLabel(QWidget& view, const Component& object) {
+    auto& area = as<CaptionedArea>(view);
+    const QStringList items = LinesOf(object, "Items.Strings");
+    area.setCaption(items.isEmpty() ? QString() : items.front());
+    area.setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    area.setCaptionFont(FontOfObject(object, view.font()));
+}
+
+// The view of each visual kind: how it is made and how it follows its object.
+struct KindView {
+    objects::ObjectKind kind;
+    QWidget* (*make)(QWidget* parent);
+    void (*sync)(QWidget& view, const Component& object);
+};
+
+constexpr KindView kKindViews[] = {
+    {kind::MultiLabel, makeGraphic, syncMultiLabel},
+    {kind::Edit, makeEdit, syncEdit},
+    {kind::Memo, makeMemo, syncMemo},
+    {kind::CheckBox, makeCheckBox, syncButtonCaption},
+    {kind::RadioButton, makeRadioButton, syncButtonCaption},
+    {kind::ListBox, makeListBox, syncListBox},
+    {kind::ComboBox, makeComboBox, syncComboBox},
+    {kind::GroupBox, makeGroupBox, syncGroupBox},
+    {kind::Panel, makeRaised, syncAreaCaption},
+    {kind::BitBtn, makeButton, syncButtonCaption},
+    {kind::StringGrid, makeGrid, syncGrid},
+    {kind::MulImage, makeGraphic, syncNothing},
+    {kind::ScrollBar, makeScrollBar, syncScrollBar},
+    {kind::Splitter, makeRaised, syncNothing},
+    {kind::MediaPlayer, makeMediaPlayer, syncNothing},
+    {kind::OleContainer, makeSunken, syncAreaCaption},
+    {kind::ProgressBar, makeProgressBar, syncProgressBar},
+    {kind::MultiBtn, makeRaised, syncAreaCaption},
+    {kind::Label, makeLabel, syncLabel},
+    {kind::Dock, makeDock, syncNothing},
+    {kind::Toolbar, makeToolBar, syncAreaCaption},
+    {kind::AniGif, makeGraphic, syncNothing},
+    {kind::FileVw, makeFileView, syncNothing},
+    {kind::DirTree, makeFolderTree, syncNothing},
+    {kind::DBGrid, makeGrid, syncGrid},
+};
+
+const KindView* viewOfKind(objects::ObjectKind k) {
+    const auto* found =
+        std::find_if(std::begin(kKindViews), std::end(kKindViews), [k](const KindView& v) { return v.kind == k; });
+    return found == std::end(kKindViews) ? nullptr : found;
+}
+
+} // namespace
+
+QWidget* ObjectViewBuilder::Create(const Component& object, QWidget* parent) {
+    if (!object.classInfo() || !object.classInfo()->isControl)
+        return nullptr;
+    QWidget* view = createWidget(object, parent);
+    if (view)
+        Sync(*view, object);
+    return view;
+}
+
+void ObjectViewBuilder::Sync(QWidget& view, const Component& object) {
+    view.setGeometry(boundsOf(object));
+    // A control that takes its parent's font follows the font of the view it sits on.
+    if (FlagOf(object, "ParentFont"))
+        view.setFont(QFont());
+    else
+        view.setFont(FontOfObject(object, view.parentWidget() ? view.parentWidget()->font() : view.font()));
+    if (const KindView* kindView = viewOfKind(object.kind()))
+        kindView->sync(view, object);
+    applyBehaviour(view, object);
+}
+
+QWidget* ObjectViewBuilder::createWidget(const Component& object, QWidget* parent) {
+    const KindView* kindView = viewOfKind(object.kind());
+    return kindView ? kindView->make(parent) : nullptr;
+}
+
+QRect ObjectViewBuilder::boundsOf(const Component& object) const { return BoundsOf(object); }
+
+void SyncWindowLook(QWidget& client, const Component& window, const QFont& base) {
+    if (window.HasProperty("Color")) {
+        QPalette palette = client.palette();
+        palette.setColor(QPalette::Window, ColorOfValue(window.GetInteger("Color")));
+        client.setPalette(palette);
+    }
+    client.setFont(FontOfObject(window, base));
+}
+
+} // namespace hanu::components
