@@ -18,7 +18,7 @@ namespace hanu::pictures {
 
 namespace {
 
-const QString kCannotBeShown = QStringLiteral("The metafile cannot be shown");
+constexpr QLatin1String kCannotBeShown("The metafile cannot be shown");
 
 // Metafiles are drawn at the screen's usual resolution.
 constexpr double kDotsPerInch = 96.0;
@@ -27,7 +27,7 @@ bool SizeFits(qint64 width, qint64 height) {
     return width > 0 && height > 0 && width * height <= kMaxPicturePixels;
 }
 
-MetafileImage Failure() { return {QImage(), kCannotBeShown}; }
+MetafileImage Failure() { return {QImage(), QString(kCannotBeShown)}; }
 
 // The player of one metafile, destroyed with this object.
 class WmfPlayer {

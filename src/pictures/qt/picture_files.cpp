@@ -41,7 +41,7 @@ constexpr std::array kFormats{
     Format{"CDR", "cdr", Reader::Cdr, ""},
 };
 
-const QString kNotTif = QStringLiteral("Not a TIF file");
+constexpr QLatin1String kNotTif("Not a TIF file");
 constexpr std::string_view kLittleEndianMark = "II";
 constexpr std::string_view kBigEndianMark = "MM";
 
@@ -97,7 +97,7 @@ PictureFile LoadPictureFile(const QString& path) {
         // is no TIFF at all.
         const std::string_view mark = View(bytes).substr(0, 2);
         if (mark != kLittleEndianMark && mark != kBigEndianMark)
-            return {{}, kNotTif};
+            return {{}, QString(kNotTif)};
         return WithQt(bytes, format->qtFormat);
     }
     case Reader::Pcx:
