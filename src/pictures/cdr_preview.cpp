@@ -1,10 +1,8 @@
 #include "pictures/cdr_preview.h"
 
 #include "pictures/device_independent_bitmap.h"
-#include "storage/file_bytes.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace hanu::pictures {
 
@@ -27,13 +25,6 @@ Picture DecodeCdrPreview(std::string_view bytes) {
     return bitmap ? ToPicture(*bitmap) : Picture{};
 }
 
-void TCdrMap::LoadFromStream(std::string_view bytes) { picture_ = DecodeCdrPreview(bytes); }
-
-void TCdrMap::LoadFromFile(const std::string& path) {
-    std::string bytes;
-    if (const int error = storage::ReadWholeFile(path, bytes); error != 0)
-        throw std::runtime_error(storage::OpenErrorMessage(path, error));
-    LoadFromStream(bytes);
-}
+void TCdrMap::LoadFromStream(std::string_view bytes) { SetPicture(DecodeCdrPreview(bytes)); }
 
 } // namespace hanu::pictures

@@ -3,25 +3,17 @@
 // it cannot read leaves it without a picture.
 #pragma once
 
-#include "pictures/picture.h"
+#include "pictures/picture_bitmap.h"
 
 #include <string>
 #include <string_view>
 
 namespace hanu::pictures {
 
-class TCdrMap {
+class TCdrMap : public PictureBitmap {
 public:
     // Reads the preview of a whole drawing file; an empty picture when there is none.
-    void LoadFromStream(std::string_view bytes);
-    // Reads the file and its preview; a file that cannot be read throws std::runtime_error
-    // with the platform's "Cannot open file" text.
-    void LoadFromFile(const std::string& path);
-
-    const Picture& picture() const { return picture_; }
-
-private:
-    Picture picture_;
+    void LoadFromStream(std::string_view bytes) override;
 };
 
 // The preview of a whole drawing file, or an empty picture.

@@ -1,7 +1,6 @@
 #include "pictures/pcx_reader.h"
 
 #include "pictures/bitmap_rows.h"
-#include "storage/file_bytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -205,13 +204,6 @@ Picture DecodePcx(std::string_view bytes) {
     return ToPicture(bitmap);
 }
 
-void TPcxmap::LoadFromStream(std::string_view bytes) { picture_ = DecodePcx(bytes); }
-
-void TPcxmap::LoadFromFile(const std::string& path) {
-    std::string bytes;
-    if (const int error = storage::ReadWholeFile(path, bytes); error != 0)
-        throw std::runtime_error(storage::OpenErrorMessage(path, error));
-    LoadFromStream(bytes);
-}
+void TPcxmap::LoadFromStream(std::string_view bytes) { SetPicture(DecodePcx(bytes)); }
 
 } // namespace hanu::pictures

@@ -2,7 +2,7 @@
 // 4-bit, 8-bit with or without the 256-colour table at the end, and 24-bit in three planes).
 #pragma once
 
-#include "pictures/picture.h"
+#include "pictures/picture_bitmap.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,18 +20,10 @@ inline constexpr std::string_view kPcxNotPcx = "Not a PCX file";
 inline constexpr std::string_view kPcxTooBig = "File Too big";
 inline constexpr std::string_view kPcxBadData = "Bad data";
 
-class TPcxmap {
+class TPcxmap : public PictureBitmap {
 public:
     // Decodes a whole PCX file. On failure throws EPcxException and keeps the picture it had.
-    void LoadFromStream(std::string_view bytes);
-    // Reads the file and decodes it; a file that cannot be read throws std::runtime_error
-    // with the platform's "Cannot open file" text.
-    void LoadFromFile(const std::string& path);
-
-    const Picture& picture() const { return picture_; }
-
-private:
-    Picture picture_;
+    void LoadFromStream(std::string_view bytes) override;
 };
 
 // The picture of a whole PCX file; throws EPcxException.
