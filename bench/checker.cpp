@@ -31,7 +31,7 @@ using namespace hanu::script;
 
 constexpr std::size_t kTargetBytes = 1600 * 1024;
 
-std::string cp949(const std::string& utf8) { return hanu::codepage::utf8ToCp949(utf8); }
+std::string cp949(const std::string& utf8) { return hanu::platform::codepage::utf8ToCp949(utf8); }
 
 // One block of a click handler; n makes its names unique. 19 statements.
 std::string block(int n) {
@@ -98,7 +98,7 @@ void BM_CheckEventText(benchmark::State& state) {
     Checker checker;
     if (!checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, work.text)))
         throw std::runtime_error("the generated text does not pass the check: " +
-                                 hanu::codepage::cp949ToUtf8Lossy(checker.system.errors.lines()[0]));
+                                 hanu::platform::codepage::cp949ToUtf8Lossy(checker.system.errors.lines()[0]));
     for (auto _ : state)
         checker.system.Check(EventCheck(checker.button, checker.place, kEventClick, work.text));
     state.SetBytesProcessed(state.iterations() * static_cast<long long>(work.text.size()));

@@ -10,11 +10,11 @@
 
 namespace {
 
-using namespace hanu::stream;
+using namespace hanu::platform::stream;
 
 constexpr int kObjects = 1000;
 
-std::string cp949(const char* utf8) { return hanu::codepage::utf8ToCp949(utf8); }
+std::string cp949(const char* utf8) { return hanu::platform::codepage::utf8ToCp949(utf8); }
 
 // A designed window as the window writer stores it: a form and 1,000 objects with their
 // positions, names, captions, fonts and event texts; every tenth object holds a list.

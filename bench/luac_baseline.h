@@ -64,7 +64,7 @@ inline std::string LuaText(std::size_t bytes) {
     for (int n = 0; text.size() < bytes; ++n) {
         if (n % kBlocksPerFunction == 0)
             text += (n == 0 ? "" : "end\r\n") + std::string("function part") + std::to_string(n / kBlocksPerFunction) + "()\r\n";
-        text += codepage::utf8ToCp949(LuaBlock(n));
+        text += platform::codepage::utf8ToCp949(LuaBlock(n));
     }
     return text + "end\r\n";
 }

@@ -71,8 +71,8 @@ std::string Korean(Random& random) {
         "하누는", "한글로", "짓는", "환경입니다", "열었다", "저장한다", "검사", "오류", "줄", "이름"};
     std::vector<std::string> words;
     for (const std::string& word : utf8)
-        words.push_back(hanu::codepage::utf8ToCp949(word));
-    return Prose(random, words, hanu::codepage::utf8ToCp949("다."));
+        words.push_back(hanu::platform::codepage::utf8ToCp949(word));
+    return Prose(random, words, hanu::platform::codepage::utf8ToCp949("다."));
 }
 
 std::string BinaryLike(Random& random) {

@@ -45,7 +45,7 @@ void setCounters(benchmark::State& state) {
 
 void TreeRead(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(hanu::stream::ReadComponentStream(windowBytes()));
+        benchmark::DoNotOptimize(hanu::platform::stream::ReadComponentStream(windowBytes()));
     setCounters(state);
 }
 
@@ -56,9 +56,9 @@ void ModelRead(benchmark::State& state) {
 }
 
 void TreeWrite(benchmark::State& state) {
-    const hanu::stream::ObjectNode tree = hanu::stream::ReadComponentStream(windowBytes());
+    const hanu::platform::stream::ObjectNode tree = hanu::platform::stream::ReadComponentStream(windowBytes());
     for (auto _ : state)
-        benchmark::DoNotOptimize(hanu::stream::WriteComponentStream(tree));
+        benchmark::DoNotOptimize(hanu::platform::stream::WriteComponentStream(tree));
     setCounters(state);
 }
 

@@ -21,15 +21,15 @@ struct Checker {
     CheckPlace place;
     Checker() {
         hanu::library::RegisterBuiltInCatalogue(system.methods, system.constants);
-        const std::string window = hanu::codepage::utf8ToCp949("창1");
+        const std::string window = hanu::platform::codepage::utf8ToCp949("창1");
         project.addWindow(window);
-        button = &project.addObject(window, hanu::codepage::utf8ToCp949("버튼1"), "TQVBitBtn");
-        project.addObject(window, hanu::codepage::utf8ToCp949("이름표1"), "TQVLabel");
-        project.addObject(window, hanu::codepage::utf8ToCp949("함수1"), "TQVFunction");
-        project.addWindow(hanu::codepage::utf8ToCp949("창2"));
-        place = {window, hanu::codepage::utf8ToCp949("버튼1")};
+        button = &project.addObject(window, hanu::platform::codepage::utf8ToCp949("버튼1"), "TQVBitBtn");
+        project.addObject(window, hanu::platform::codepage::utf8ToCp949("이름표1"), "TQVLabel");
+        project.addObject(window, hanu::platform::codepage::utf8ToCp949("함수1"), "TQVFunction");
+        project.addWindow(hanu::platform::codepage::utf8ToCp949("창2"));
+        place = {window, hanu::platform::codepage::utf8ToCp949("버튼1")};
         system.errors.ClearErrors();
-        system.Check(InitCommandsCheck(hanu::codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;"), place));
+        system.Check(InitCommandsCheck(hanu::platform::codepage::utf8ToCp949("실수: 합계, 표[3][4];\r\n문자: 이름;"), place));
     }
 };
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace hanu::stream;
+    using namespace hanu::platform::stream;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     ObjectNode root;
     try {

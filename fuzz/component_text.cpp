@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace hanu::stream;
+    using namespace hanu::platform::stream;
     ObjectNode root;
     std::string bytes;
     try {

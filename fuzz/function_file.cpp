@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteFile(path, mode & 1 ? std::string(stream) : storage::lzh::Compress(stream));
 
     // A window with a button, a function object named 계산 and the object imported into.
-    auto window = objects::NewWindow("QVForm1", codepage::utf8ToCp949("창0"));
+    auto window = objects::NewWindow("QVForm1", platform::codepage::utf8ToCp949("창0"));
     objects::CreateObject(objects::kind::BitBtn, *window, objects::Rect{10, 10, 80, 24});
     objects::CreateObject(objects::kind::Function, *window, objects::Rect{100, 10, 0, 0})
-        .SetQVName(codepage::utf8ToCp949("계산"));
+        .SetQVName(platform::codepage::utf8ToCp949("계산"));
     objects::Component& function = objects::CreateObject(objects::kind::Function, *window, objects::Rect{140, 10, 0, 0});
     const Snapshot before(function);
 

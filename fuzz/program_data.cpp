@@ -37,7 +37,7 @@ void ReadAsTheRuntimeDoes(std::string_view image, const storage::TFileQV& contai
         fuzz::Expect(payload.size() <= image.size(), "a block is never larger than the file");
         try {
             (void)executable::format::ReadLeadingWindow(payload);
-        } catch (const stream::StreamError&) {
+        } catch (const platform::stream::StreamError&) {
         }
     }
 }
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     image.AppendBlock(initText);
     std::vector<executable::format::WindowBlock> windows;
     for (std::size_t i = 2; i < parts.size(); ++i) {
-        const std::string name = codepage::utf8ToCp949("창") + std::to_string(i - 2);
+        const std::string name = platform::codepage::utf8ToCp949("창") + std::to_string(i - 2);
         windows.push_back({name, image.AppendBlock(parts[i]), i % 2 == 0});
     }
     image.Finish(windows);

@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     try {
-        hanu::stream::ReadComponentStream(input);
-    } catch (const hanu::stream::StreamError&) {
+        hanu::platform::stream::ReadComponentStream(input);
+    } catch (const hanu::platform::stream::StreamError&) {
         return 0;
     }
     const std::string once = hanu::objects::WindowToStream(*hanu::objects::WindowFromStream(input));

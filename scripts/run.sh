@@ -7,7 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build"
+# Only what the environment needs: itself, the command-line tool, the runtime, the companion
+# library and the sample projects (the tests and benchmarks are built by their own commands).
+cmake --build "$build" --target hanu hanuc hanurun sub hanu_examples
 if [[ -x "$build/hanu" && ( -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ) ]]; then
   # Without an argument the environment opens the greeting sample.
   if [[ $# -eq 0 && -f "$build/examples/greeting/인사.qvp" ]]; then

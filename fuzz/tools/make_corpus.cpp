@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::uint16_t kSeed = 7;
 
-std::string cp(std::string_view utf8) { return codepage::utf8ToCp949(utf8); }
+std::string cp(std::string_view utf8) { return platform::codepage::utf8ToCp949(utf8); }
 
 std::string Sep() { return std::string(fuzz::kPartSeparator); }
 
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     corpus.Add("component_stream", "window0", sample.window0);
     corpus.Add("component_stream", "window1", sample.window1);
     corpus.Add("component_stream", "function", sample.function);
-    corpus.Add("component_text", "window1.txt", stream::WriteComponentText(stream::ReadComponentStream(sample.window1)));
+    corpus.Add("component_text", "window1.txt", platform::stream::WriteComponentText(platform::stream::ReadComponentStream(sample.window1)));
     corpus.Add("window_model", "window0", sample.window0);
     corpus.Add("window_model", "window1", sample.window1);
     corpus.Add("stream_container", "window1.qvw", Wrapped(storage::kWindowSignature, sample.window1));

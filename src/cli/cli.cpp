@@ -84,16 +84,16 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 std::string readTextFormStream(const std::string& path) {
     std::string text = readFile(path);
-    if (!codepage::isValidUtf8(text)) {
+    if (!platform::codepage::isValidUtf8(text)) {
         try {
-            text = codepage::cp949ToUtf8(text);
-        } catch (const codepage::ConversionError&) {
+            text = platform::codepage::cp949ToUtf8(text);
+        } catch (const platform::codepage::ConversionError&) {
             throw Failure(path + " is neither UTF-8 nor CP949 text");
         }
     }
     try {
-        return stream::WriteComponentStream(stream::ReadComponentText(text));
-    } catch (const stream::StreamError& e) {
+        return platform::stream::WriteComponentStream(platform::stream::ReadComponentText(text));
+    } catch (const platform::stream::StreamError& e) {
         throw Failure(path + ": " + e.what());
     }
 }

@@ -11,7 +11,7 @@ namespace hanu::cli {
 // Prints the reference of the language's built-ins as Markdown (the page docs/catalogue.md).
 int runCatalogue(const Words& words) {
     Arguments(words, {}).expectPositional(0);
-    std::cout << codepage::cp949ToUtf8(library::catalogueMarkdown(library::readBuiltInCatalogue()));
+    std::cout << platform::codepage::cp949ToUtf8(library::catalogueMarkdown(library::readBuiltInCatalogue()));
     return kExitSuccess;
 }
 

@@ -13,8 +13,8 @@ std::string Signature(const Arguments& arguments) {
     if (!signature)
         throw Failure("missing --signature");
     try {
-        return codepage::utf8ToCp949(*signature);
-    } catch (const codepage::ConversionError&) {
+        return platform::codepage::utf8ToCp949(*signature);
+    } catch (const platform::codepage::ConversionError&) {
         throw Failure("the signature cannot be written in CP949: " + *signature);
     }
 }

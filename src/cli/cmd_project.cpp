@@ -24,9 +24,9 @@ std::string FolderArgument(const Arguments& arguments) {
 // NAME: a project name that is also a file name.
 std::string NameArgument(const Arguments& arguments) {
     const std::string& name = arguments.at(2, "NAME");
-    if (!codepage::isValidUtf8(name))
+    if (!platform::codepage::isValidUtf8(name))
         throw Failure("NAME must be UTF-8 text");
-    if (codepage::textFileToCp949(name).empty() || name.find_first_of("/\\\"\r\n") != std::string::npos)
+    if (platform::codepage::textFileToCp949(name).empty() || name.find_first_of("/\\\"\r\n") != std::string::npos)
         throw Failure("NAME must be a file name without folders or quotation marks: " + name);
     return name;
 }
@@ -96,8 +96,8 @@ int Make(const Arguments& arguments) {
     std::string init;
     if (const auto initFile = arguments.option("init")) {
         try {
-            init = WithCrLf(codepage::textFileToCp949(readFile(*initFile)));
-        } catch (const codepage::ConversionError&) {
+            init = WithCrLf(platform::codepage::textFileToCp949(readFile(*initFile)));
+        } catch (const platform::codepage::ConversionError&) {
             throw Failure(*initFile + " is neither UTF-8 nor CP949 text");
         }
     }

@@ -35,13 +35,13 @@ std::string withCrLf(const std::string& text) {
 }
 
 std::string readCommandText(const std::string& path) {
-    return withCrLf(codepage::textFileToCp949(readFile(path)));
+    return withCrLf(platform::codepage::textFileToCp949(readFile(path)));
 }
 
 std::string toCp949(const std::string& utf8, const char* what) {
     try {
-        return codepage::utf8ToCp949(utf8);
-    } catch (const codepage::ConversionError&) {
+        return platform::codepage::utf8ToCp949(utf8);
+    } catch (const platform::codepage::ConversionError&) {
         throw Failure(std::string(what) + " cannot be written in CP949: " + utf8);
     }
 }
@@ -57,7 +57,7 @@ std::string classOfDefaultName(const std::string& objectName) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string typeName(rows[i].typeName);
         const std::string prefix = "ㅎ";
-        if (typeName.size() > prefix.size() && typeName.substr(prefix.size()) == codepage::cp949ToUtf8Lossy(stem) &&
+        if (typeName.size() > prefix.size() && typeName.substr(prefix.size()) == platform::codepage::cp949ToUtf8Lossy(stem) &&
             !rows[i].declaredClass.empty())
             return std::string(rows[i].declaredClass);
     }
@@ -104,7 +104,7 @@ int runCheckText(const Words& words) {
                         system.Check(script::EventCheck(object, place, eventId, text));
 
     for (const std::string& line : system.errors.lines())
-        std::cout << codepage::cp949ToUtf8Lossy(line) << '\n';
+        std::cout << platform::codepage::cp949ToUtf8Lossy(line) << '\n';
     return passed ? kExitSuccess : kExitFound;
 }
 
@@ -112,7 +112,7 @@ int runNormalise(const Words& words) {
     const Arguments args(words, {});
     args.expectPositional(1);
     const std::string text = readCommandText(args.at(0, "command text file"));
-    std::cout << codepage::cp949ToUtf8Lossy(script::NormaliseText(text)) << '\n';
+    std::cout << platform::codepage::cp949ToUtf8Lossy(script::NormaliseText(text)) << '\n';
     return kExitSuccess;
 }
 

@@ -20,7 +20,7 @@ storage::TFileQV WindowContainer() {
 // The component stream of a window file, or of a bare stream.
 std::string StreamOfFile(const std::string& path) {
     std::string bytes = readFile(path);
-    if (bytes.starts_with(stream::kSignature))
+    if (bytes.starts_with(platform::stream::kSignature))
         return bytes;
     std::string payload;
     if (!WindowContainer().Unscramble(bytes, payload))
@@ -34,8 +34,8 @@ int Dump(const Arguments& arguments) {
         throw Failure("--raw and --seed are for load only");
     const std::string& path = arguments.at(1, "FILE");
     try {
-        std::cout << stream::WriteComponentText(stream::ReadComponentStream(StreamOfFile(path)));
-    } catch (const stream::StreamError& e) {
+        std::cout << platform::stream::WriteComponentText(platform::stream::ReadComponentStream(StreamOfFile(path)));
+    } catch (const platform::stream::StreamError& e) {
         throw Failure(path + ": damaged component stream: " + e.what());
     }
     return kExitSuccess;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             std::cerr << "hanuc " << command.name << ": " << e.what() << "\n";
         } catch (const hanu::storage::StorageError& e) {
             // Container and coder errors are CP949 texts like every text of the core.
-            std::cerr << "hanuc " << command.name << ": " << hanu::codepage::cp949ToUtf8Lossy(e.what()) << "\n";
+            std::cerr << "hanuc " << command.name << ": " << hanu::platform::codepage::cp949ToUtf8Lossy(e.what()) << "\n";
         } catch (const std::exception& e) {
             std::cerr << "hanuc " << command.name << ": " << e.what() << "\n";
         }

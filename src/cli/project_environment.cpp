@@ -16,6 +16,6 @@ project::EnvironmentInfo CommandLineEnvironment() {
     return environment;
 }
 
-std::string Shown(std::string_view cp949) { return codepage::cp949ToUtf8Lossy(cp949); }
+std::string Shown(std::string_view cp949) { return platform::codepage::cp949ToUtf8Lossy(cp949); }
 
 } // namespace hanu::cli

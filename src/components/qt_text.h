@@ -13,7 +13,7 @@ namespace hanu::components {
 
 // CP949 from the core → a widget's text; damaged bytes show as replacement characters.
 inline QString FromCp949(std::string_view cp949) {
-    return QString::fromStdString(codepage::cp949ToUtf8Lossy(cp949));
+    return QString::fromStdString(platform::codepage::cp949ToUtf8Lossy(cp949));
 }
 
 // Lines of CP949 text → a widget's lines, each as FromCp949 shows it.
@@ -26,8 +26,8 @@ inline QStringList FromCp949Lines(const std::vector<std::string>& lines) {
 }
 
 // A widget's text → CP949 for the core; characters CP949 cannot hold throw
-// codepage::ConversionError.
-inline std::string ToCp949(const QString& text) { return codepage::utf8ToCp949(text.toStdString()); }
+// platform::codepage::ConversionError.
+inline std::string ToCp949(const QString& text) { return platform::codepage::utf8ToCp949(text.toStdString()); }
 
 // The font the environment's own windows, and the objects whose classic fonts stand for it,
 // use for Korean text.

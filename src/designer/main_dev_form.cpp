@@ -84,7 +84,7 @@ const PopupItem kPopupItems[] = {
 QString TMainDev_f::CaptionPrefix() { return QStringLiteral("하누 개발툴: "); }
 
 TMainDev_f::TMainDev_f(project::EnvironmentBus& bus, DesignerHost& host)
-    : QWidget(nullptr, Qt::FramelessWindowHint), bus_(bus), host_(host), eventLink_(bus, host) {
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint), bus_(bus), host_(host), eventLink_(bus, host) {
     setObjectName(QStringLiteral("MainDev_f"));
     setWindowTitle(CaptionPrefix());
     QPalette colours = QWidget::palette();
@@ -119,7 +119,10 @@ TMainDev_f::~TMainDev_f() {
     windows_.clear();
 }
 
-void TMainDev_f::setPalette(PaletteLink* palette) { eventLink_.setPalette(palette); }
+void TMainDev_f::setPalette(PaletteLink* palette) {
+    palette_ = palette;
+    eventLink_.setPalette(palette);
+}
 
 void TMainDev_f::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -303,17 +306,12 @@ void TMainDev_f::ShowWindow(Component& window) {
     view->activateWindow();
 }
 
-void TMainDev_f::BeforeSerialise(Component& window) {
-    if (DesignedWindow* view = ViewOfWindow(&window)) {
-        view->setProperty("hanuShownBeforeSave", view->isVisible());
-        view->hide();
-    }
-}
+// The model is what is written; its view stays on the screen as it is (hiding and showing
+// it again would change the order of the windows, and the window manager might place it
+// elsewhere).
+void TMainDev_f::BeforeSerialise(Component&) {}
 
-void TMainDev_f::AfterSerialise(Component& window) {
-    if (DesignedWindow* view = ViewOfWindow(&window); view && view->property("hanuShownBeforeSave").toBool())
-        view->show();
-}
+void TMainDev_f::AfterSerialise(Component&) {}
 
 void TMainDev_f::BeforeClose(Component& window) { ReleaseWindow(window); }
 
@@ -382,9 +380,15 @@ bool TMainDev_f::eventFilter(QObject* watched, QEvent* event) {
         }
         if (mouse.button() != Qt::LeftButton)
             return true;
-        if (selection_->IsFrame(widget))
-            return false; // a selection frame moves and sizes the selection itself
         Component* control = ComponentOfView(widget);
+        if (selection_->IsFrame(widget)) {
+            // A selection frame moves and sizes the selection itself; with a palette tool
+            // chosen, a press on a selected object starts the rubber band on it instead (the
+            // new object goes into it when it is a container).
+            if (!palette_ || palette_->SelectedKind() == kind::NoObject)
+                return false;
+            control = &static_cast<TQVMovSiz*>(widget)->CtrlComponent();
+        }
         if (!control)
             return false; // the window's menu bar keeps its own clicks
         QWidget* view = window->ViewOf(control);
@@ -477,9 +481,12 @@ void TMainDev_f::designerKey(int key, Qt::KeyboardModifiers modifiers) {
     Component* current = host_.CurrentObject();
     switch (key) {
     case Qt::Key_Escape: {
+        // The parent becomes current (none when it is the window) and the frames follow it.
         Component* parent = current ? current->parent() : nullptr;
-        host_.SetCurrentObject(parent && parent->kind() != kind::Form ? parent : nullptr);
-        bus_.Post(project::UM_SHOW_IN_EDITOR, host_.CurrentObject());
+        Component* next = parent && parent->kind() != kind::Form ? parent : nullptr;
+        host_.SetCurrentObject(next);
+        selection_->Select(next, false);
+        bus_.Post(project::UM_SHOW_IN_EDITOR, next);
         break;
     }
     case Qt::Key_Left:

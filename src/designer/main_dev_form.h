@@ -110,6 +110,7 @@ private:
     TTile* backTile_ = nullptr;
     QMenu* objPopup_ = nullptr;
     std::vector<std::unique_ptr<DesignedWindow>> windows_;
+    PaletteLink* palette_ = nullptr;
     bool ctrlShortcuts_ = true;
     bool pumpScheduled_ = false;
 };

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(BuildText::Count
 } // namespace
 
 const std::string& text(BuildText which) {
-    static const auto converted = codepage::utf8ToCp949(kUtf8Texts);
+    static const auto converted = platform::codepage::utf8ToCp949(kUtf8Texts);
     return converted.at(static_cast<std::size_t>(which));
 }
 

@@ -17,7 +17,7 @@ void NormaliseCommandTexts(objects::Component& window);
 // Reads the window serialised in `payload`, normalises its command texts and writes it back
 // over the payload from its start. When the normalised form is shorter, the tail of the
 // longer form stays behind the end of the component (readers stop there), so the payload
-// never shrinks. Throws stream::StreamError for a damaged serialisation.
+// never shrinks. Throws platform::stream::StreamError for a damaged serialisation.
 void NormaliseWindowPayload(std::string& payload);
 
 } // namespace hanu::executable

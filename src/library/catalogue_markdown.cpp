@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    static std::string k(std::string_view utf8) { return codepage::utf8ToCp949(utf8); }
+    static std::string k(std::string_view utf8) { return platform::codepage::utf8ToCp949(utf8); }
 
     // The leading compatibility jamo of a constant's name: the mark of its family.
     static std::string jamoPrefix(const std::string& name) {

@@ -83,7 +83,7 @@ private:
         throw CatalogueError("catalogue table line " + std::to_string(line) + ": " + what);
     }
 
-    static std::string toCp949(std::string_view utf8) { return codepage::utf8ToCp949(utf8); }
+    static std::string toCp949(std::string_view utf8) { return platform::codepage::utf8ToCp949(utf8); }
 
     void readLine(std::string_view text) {
         if (text.empty() || text.front() == '#')

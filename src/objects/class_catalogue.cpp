@@ -599,7 +599,7 @@ PropertyValue DefaultValueOf(const PropertyDescriptor& d) {
     case T::String:
     case T::EventText:
     case T::Binary:
-    case T::Reference: return codepage::utf8ToCp949(d.defaultText);
+    case T::Reference: return platform::codepage::utf8ToCp949(d.defaultText);
     case T::StringList: return std::vector<std::string>{};
     default: return d.defaultValue;
     }

@@ -80,10 +80,10 @@ void Component::SetQVName(std::string name) {
     }
     for (auto& f : stored_.foreign)
         if (f.property.name == kQVName) {
-            f.property.value = stream::Value::ofString(std::move(name));
+            f.property.value = platform::stream::Value::ofString(std::move(name));
             return;
         }
-    stored_.foreign.push_back({{std::string(kQVName), stream::Value::ofString(std::move(name))}, -1});
+    stored_.foreign.push_back({{std::string(kQVName), platform::stream::Value::ofString(std::move(name))}, -1});
 }
 
 std::string Component::QVPopMenu() const { return HasProperty(kQVPopMenu) ? GetText(kQVPopMenu) : std::string(); }

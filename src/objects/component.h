@@ -23,15 +23,15 @@ namespace hanu::objects {
 // value is unchanged.
 struct StoredForm {
     std::uint8_t flags = 0;
-    stream::Value position;
+    platform::stream::Value position;
     bool explicitPrefix = false;
 
     struct ForeignProperty {
-        stream::Property property;
+        platform::stream::Property property;
         int after = -1; // index of the known property it followed in the stream; -1: none
     };
     std::vector<ForeignProperty> foreign;
-    std::vector<std::optional<stream::Value>> original; // parallel to the class's properties
+    std::vector<std::optional<platform::stream::Value>> original; // parallel to the class's properties
 };
 
 class Component {

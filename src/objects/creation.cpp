@@ -74,7 +74,7 @@ int intOf(const Component& c, std::string_view name) { return static_cast<int>(c
 void applyCreationSettings(Component& object, ObjectKind k, const Component& window, bool koreanFontInstalled) {
     const std::string name = object.QVName();
     if (koreanFontInstalled && (k == kind::MultiLabel || k == kind::MultiBtn || k == kind::Label)) {
-        object.Set("Font.Name", codepage::utf8ToCp949(kKoreanFont));
+        object.Set("Font.Name", platform::codepage::utf8ToCp949(kKoreanFont));
         if (k != kind::MultiLabel)
             object.Set("Font.Height", kTwelvePointHeight);
     }
@@ -130,7 +130,7 @@ CreationDefaults CreationDefaultsOf(ObjectKind k) {
     return kDefaults[k];
 }
 
-std::string ScriptNameProposal(ObjectKind k) { return codepage::utf8ToCp949(CreationDefaultsOf(k).scriptName); }
+std::string ScriptNameProposal(ObjectKind k) { return platform::codepage::utf8ToCp949(CreationDefaultsOf(k).scriptName); }
 
 std::unique_ptr<Component> NewWindow(std::string_view componentName, std::string_view scriptName) {
     auto window = std::make_unique<Component>(*ClassOfKind(kind::Form));

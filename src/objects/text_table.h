@@ -18,7 +18,7 @@ public:
     CodepageTable(const Rows& rows, Column column) {
         texts_.reserve(std::size(rows));
         for (const auto& r : rows)
-            texts_.push_back(codepage::utf8ToCp949(column(r)));
+            texts_.push_back(platform::codepage::utf8ToCp949(column(r)));
     }
     const std::string& operator[](std::size_t index) const { return texts_.at(index); }
     std::size_t size() const { return texts_.size(); }

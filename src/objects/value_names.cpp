@@ -154,8 +154,8 @@ const Converted& converted(ValueNameType type) {
         std::vector<Converted> out(kTableCount);
         for (std::size_t i = 0; i < kTableCount; ++i) {
             for (const NamedValue& e : kTables[i].entries)
-                out[i].entries.emplace_back(e.value, codepage::utf8ToCp949(e.name));
-            out[i].elseName = codepage::utf8ToCp949(kTables[i].elseName);
+                out[i].entries.emplace_back(e.value, platform::codepage::utf8ToCp949(e.name));
+            out[i].elseName = platform::codepage::utf8ToCp949(kTables[i].elseName);
         }
         return out;
     }();
@@ -176,7 +176,7 @@ const std::int64_t* findValue(const Converted& table, std::string_view name) {
     return nullptr;
 }
 
-std::string cp949(std::string_view utf8) { return codepage::utf8ToCp949(utf8); }
+std::string cp949(std::string_view utf8) { return platform::codepage::utf8ToCp949(utf8); }
 
 } // namespace
 

@@ -11,8 +11,8 @@
 namespace hanu::objects {
 namespace {
 
-using stream::Value;
-using stream::ValueTag;
+using platform::stream::Value;
+using platform::stream::ValueTag;
 
 std::optional<std::int64_t> numberOrIdent(const PropertyDescriptor& d, const Value& v) {
     if (v.isInteger())
@@ -27,7 +27,7 @@ std::optional<std::string> textOf(const Value& v) {
         return std::nullopt;
     try {
         return v.textAsCp949();
-    } catch (const codepage::ConversionError&) {
+    } catch (const platform::codepage::ConversionError&) {
         return std::nullopt; // kept as stored
     }
 }
@@ -114,11 +114,11 @@ Value encode(const PropertyDescriptor& d, const PropertyValue& value) {
     throw std::logic_error("unknown property type");
 }
 
-void applyProperties(const stream::ObjectNode& node, Component& component) {
+void applyProperties(const platform::stream::ObjectNode& node, Component& component) {
     StoredForm& stored = component.storedForm();
     const ClassInfo* info = component.classInfo();
     int lastKnown = -1;
-    for (const stream::Property& p : node.properties) {
+    for (const platform::stream::Property& p : node.properties) {
         const int index = info ? info->indexOf(p.name) : -1;
         if (index >= 0) {
             const auto i = static_cast<std::size_t>(index);
@@ -133,7 +133,7 @@ void applyProperties(const stream::ObjectNode& node, Component& component) {
     }
 }
 
-void readHeader(const stream::ObjectNode& node, Component& component) {
+void readHeader(const platform::stream::ObjectNode& node, Component& component) {
     component.SetName(node.name);
     StoredForm& stored = component.storedForm();
     stored.flags = node.flags;
@@ -141,8 +141,8 @@ void readHeader(const stream::ObjectNode& node, Component& component) {
     stored.explicitPrefix = node.explicitPrefix;
 }
 
-void readChildren(const stream::ObjectNode& node, Component& parent, Component& owner) {
-    for (const stream::ObjectNode& childNode : node.children) {
+void readChildren(const platform::stream::ObjectNode& node, Component& parent, Component& owner) {
+    for (const platform::stream::ObjectNode& childNode : node.children) {
         std::unique_ptr<Component> child = MakeComponent(childNode.className);
         readHeader(childNode, *child);
         applyProperties(childNode, *child);
@@ -151,13 +151,13 @@ void readChildren(const stream::ObjectNode& node, Component& parent, Component& 
     }
 }
 
-std::vector<stream::Property> propertiesOf(const Component& component) {
+std::vector<platform::stream::Property> propertiesOf(const Component& component) {
     const StoredForm& stored = component.storedForm();
     const ClassInfo* info = component.classInfo();
     struct Keyed {
         int after;    // class order of the known property (or of the one a foreign one followed)
         int sequence; // 0 for the known property itself, then the foreign ones in stored order
-        const stream::Property* foreign;
+        const platform::stream::Property* foreign;
         std::size_t known;
     };
     std::vector<Keyed> order;
@@ -171,7 +171,7 @@ std::vector<stream::Property> propertiesOf(const Component& component) {
         return a.after != b.after ? a.after < b.after : a.sequence < b.sequence;
     });
 
-    std::vector<stream::Property> out;
+    std::vector<platform::stream::Property> out;
     out.reserve(order.size());
     for (const Keyed& k : order) {
         if (k.foreign) {
@@ -185,7 +185,7 @@ std::vector<stream::Property> propertiesOf(const Component& component) {
     return out;
 }
 
-const stream::ObjectNode& checkedFunctionRoot(const stream::ObjectNode& root) {
+const platform::stream::ObjectNode& checkedFunctionRoot(const platform::stream::ObjectNode& root) {
     if (KindOfClassName(root.className) != kind::Function)
         throw std::invalid_argument("the stream does not hold a user-function object");
     return root;
@@ -193,8 +193,8 @@ const stream::ObjectNode& checkedFunctionRoot(const stream::ObjectNode& root) {
 
 } // namespace
 
-stream::ObjectNode ComponentToNode(const Component& component) {
-    stream::ObjectNode node;
+platform::stream::ObjectNode ComponentToNode(const Component& component) {
+    platform::stream::ObjectNode node;
     const StoredForm& stored = component.storedForm();
     node.flags = stored.flags;
     node.position = stored.position;
@@ -207,7 +207,7 @@ stream::ObjectNode ComponentToNode(const Component& component) {
     return node;
 }
 
-std::unique_ptr<Component> ComponentFromNode(const stream::ObjectNode& node) {
+std::unique_ptr<Component> ComponentFromNode(const platform::stream::ObjectNode& node) {
     std::unique_ptr<Component> root = MakeComponent(node.className);
     readHeader(node, *root);
     applyProperties(node, *root);
@@ -215,22 +215,22 @@ std::unique_ptr<Component> ComponentFromNode(const stream::ObjectNode& node) {
     return root;
 }
 
-void ReadPropertiesInto(const stream::ObjectNode& node, Component& component) { applyProperties(node, component); }
+void ReadPropertiesInto(const platform::stream::ObjectNode& node, Component& component) { applyProperties(node, component); }
 
-std::string WindowToStream(const Component& window) { return stream::WriteComponentStream(ComponentToNode(window)); }
+std::string WindowToStream(const Component& window) { return platform::stream::WriteComponentStream(ComponentToNode(window)); }
 
 std::unique_ptr<Component> WindowFromStream(std::string_view bytes) {
-    return ComponentFromNode(stream::ReadComponentStream(bytes));
+    return ComponentFromNode(platform::stream::ReadComponentStream(bytes));
 }
 
 std::string FunctionToStream(const Component& function) {
-    stream::ObjectNode node = ComponentToNode(function);
+    platform::stream::ObjectNode node = ComponentToNode(function);
     node.name.clear();
-    return stream::WriteComponentStream(node);
+    return platform::stream::WriteComponentStream(node);
 }
 
 void FunctionFromStream(std::string_view bytes, Component& function) {
-    const stream::ObjectNode root = stream::ReadComponentStream(bytes);
+    const platform::stream::ObjectNode root = platform::stream::ReadComponentStream(bytes);
     ReadPropertiesInto(checkedFunctionRoot(root), function);
 }
 

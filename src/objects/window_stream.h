@@ -18,23 +18,23 @@
 namespace hanu::objects {
 
 // The tree of a component and everything parented to it.
-stream::ObjectNode ComponentToNode(const Component& component);
+platform::stream::ObjectNode ComponentToNode(const Component& component);
 // A new component (owning every object below it) from a tree.
-std::unique_ptr<Component> ComponentFromNode(const stream::ObjectNode& node);
+std::unique_ptr<Component> ComponentFromNode(const platform::stream::ObjectNode& node);
 // Applies the properties of a tree's root to an existing component (the component keeps
 // its component name; children of the tree are not read).
-void ReadPropertiesInto(const stream::ObjectNode& node, Component& component);
+void ReadPropertiesInto(const platform::stream::ObjectNode& node, Component& component);
 
 // A window with every object it owns, as stream bytes ("TPF0" …).
 std::string WindowToStream(const Component& window);
-// Throws stream::StreamError for a damaged or truncated stream.
+// Throws platform::stream::StreamError for a damaged or truncated stream.
 std::unique_ptr<Component> WindowFromStream(std::string_view bytes);
 
 // A user-function object on its own, written with an empty component name.
 std::string FunctionToStream(const Component& function);
 // Reads a function file's stream into an existing user-function object: its published
 // properties take the stored values; the object keeps its component name and place.
-// Throws stream::StreamError for a damaged stream and std::invalid_argument when the
+// Throws platform::stream::StreamError for a damaged stream and std::invalid_argument when the
 // stream does not hold a user-function object.
 void FunctionFromStream(std::string_view bytes, Component& function);
 

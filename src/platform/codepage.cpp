@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <iconv.h>
 
-namespace hanu::codepage {
+namespace hanu::platform::codepage {
 namespace {
 
 constexpr const char* kCp949 = "CP949";
@@ -142,4 +142,4 @@ std::string textFileToCp949(std::string_view bytes) {
     return std::string(bytes);
 }
 
-} // namespace hanu::codepage
+} // namespace hanu::platform::codepage

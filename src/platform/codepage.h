@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::codepage {
+namespace hanu::platform::codepage {
 
 // Thrown when the input holds a byte sequence that is not valid in its encoding.
 class ConversionError : public std::runtime_error {
@@ -49,4 +49,4 @@ std::size_t DecodeUtf8(std::string_view bytes, char32_t& codePoint);
 // Input text files may be UTF-8 or CP949; valid UTF-8 is taken as UTF-8.
 std::string textFileToCp949(std::string_view bytes);
 
-} // namespace hanu::codepage
+} // namespace hanu::platform::codepage

@@ -162,32 +162,32 @@ void InstallActingBuiltIns(script::TMethodList& methods, TInOutObject& project) 
     methods.SetCallback("_QVLoad_Wnd", [model](ScriptObject*, TMethodArgs& args, TToken& result) {
         LoadBuiltWindow(*model, args, result);
     });
-    methods.SetCallback(codepage::utf8ToCp949("생성해"), [model](ScriptObject*, TMethodArgs& args, TToken& result) {
+    methods.SetCallback(platform::codepage::utf8ToCp949("생성해"), [model](ScriptObject*, TMethodArgs& args, TToken& result) {
         CreateObject(*model, args, result);
     });
-    methods.SetCallback(codepage::utf8ToCp949("객체형"), [model](ScriptObject*, TMethodArgs& args, TToken& result) {
+    methods.SetCallback(platform::codepage::utf8ToCp949("객체형"), [model](ScriptObject*, TMethodArgs& args, TToken& result) {
         ObjectType(*model, args, result);
     });
-    methods.SetCallback(codepage::utf8ToCp949("현재시간"),
+    methods.SetCallback(platform::codepage::utf8ToCp949("현재시간"),
                         [](ScriptObject*, TMethodArgs&, TToken& result) { CurrentTime(result); });
     const int argumentCount = project.Environment().argumentCount;
-    methods.SetCallback(codepage::utf8ToCp949("인자수"), [argumentCount](ScriptObject*, TMethodArgs&, TToken& result) {
+    methods.SetCallback(platform::codepage::utf8ToCp949("인자수"), [argumentCount](ScriptObject*, TMethodArgs&, TToken& result) {
         SetKind(result, script::kTypeNumber);
         result.value = script::Value(static_cast<std::int32_t>(argumentCount));
     });
     // Pictures exist only in built programs: an assignment has no picture to give the
     // animation at design time; reading reports a bitmap without an object.
-    methods.SetCallback(codepage::utf8ToCp949("TQVAniGif.그림"), [](ScriptObject*, TMethodArgs& args, TToken& result) {
+    methods.SetCallback(platform::codepage::utf8ToCp949("TQVAniGif.그림"), [](ScriptObject*, TMethodArgs& args, TToken& result) {
         if (!script::IsCallMode(args[1], script::cmReportType))
             return;
         SetKind(result, script::kTypeBitmap);
         result.item = std::monostate{};
     });
-    methods.SetCallback(codepage::utf8ToCp949("TQVCheckBox.데이터필드"),
+    methods.SetCallback(platform::codepage::utf8ToCp949("TQVCheckBox.데이터필드"),
                         ReportOwnerValue(script::kTypeText, [](const objects::Component& c) {
                             return script::Value(c.HasProperty("DataField") ? c.GetText("DataField") : std::string());
                         }));
-    methods.SetCallback(codepage::utf8ToCp949("TQVTimer.시간간격"),
+    methods.SetCallback(platform::codepage::utf8ToCp949("TQVTimer.시간간격"),
                         ReportOwnerValue(script::kTypeNumber, [](const objects::Component& c) {
                             return script::Value(static_cast<std::int32_t>(
                                 c.HasProperty("TmInterval") ? c.GetInteger("TmInterval") : 0));

@@ -26,7 +26,7 @@ void RegisterFileTypes(const std::string& environmentPath, const std::string& da
     for (const FileType& type : kFileTypes) {
         platform::TRegisterApp app(dataHome);
         app.Extension = type.extension;
-        app.RegistryKeyName = codepage::utf8ToCp949(type.description);
+        app.RegistryKeyName = platform::codepage::utf8ToCp949(type.description);
         app.Description = app.RegistryKeyName;
         app.IconPath = environmentPath + type.iconIndex;
         app.ShellCommand = environmentPath;

@@ -15,7 +15,7 @@ constexpr const char* kInformationCaption = "Information";
 constexpr std::array<const char*, 4> kBounds = {"Left", "Top", "Width", "Height"};
 
 const std::string& RenamedNotice() {
-    static const std::string notice = codepage::utf8ToCp949("은 이름이 같은 객체가 존재하여 변경되었습니다");
+    static const std::string notice = platform::codepage::utf8ToCp949("은 이름이 같은 객체가 존재하여 변경되었습니다");
     return notice;
 }
 

@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Text::Count)> kT
 } // namespace
 
 const std::string& text(Text which) {
-    static const auto converted = codepage::utf8ToCp949(kTexts);
+    static const auto converted = platform::codepage::utf8ToCp949(kTexts);
     return converted.at(static_cast<std::size_t>(which));
 }
 

@@ -26,14 +26,14 @@ void CheckLibrary(TInOutObject& project, const objects::Component& function, con
     const std::string folder = project.Paths().ExecuteFolder();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string onDisk = codepage::cp949ToUtf8Lossy(libraryName);
+    const std::string onDisk = platform::codepage::cp949ToUtf8Lossy(libraryName);
     const auto path = platform::FindLibrary(onDisk, folder);
     const auto exports = path ? platform::ReadLibraryExports(*path) : std::nullopt;
     if (!exports) {
         notes.push_back(script::Diagnostic::LibraryNotFound(libraryName));
         return;
     }
-    const std::string utf8Name = codepage::cp949ToUtf8Lossy(functionName);
+    const std::string utf8Name = platform::codepage::cp949ToUtf8Lossy(functionName);
     const bool found = std::any_of(exports->begin(), exports->end(), [&](const std::string& name) {
         return name == functionName || name == utf8Name;
     });

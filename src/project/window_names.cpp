@@ -6,18 +6,18 @@ namespace hanu::project {
 
 std::string NativeName(std::string_view cp949) {
     try {
-        return codepage::cp949ToUtf8(cp949);
-    } catch (const codepage::ConversionError&) {
+        return platform::codepage::cp949ToUtf8(cp949);
+    } catch (const platform::codepage::ConversionError&) {
         return std::string(cp949);
     }
 }
 
 std::string ScriptNameOfFile(std::string_view native) {
-    if (!codepage::isValidUtf8(native))
+    if (!platform::codepage::isValidUtf8(native))
         return std::string(native);
     try {
-        return codepage::utf8ToCp949(native);
-    } catch (const codepage::ConversionError&) {
+        return platform::codepage::utf8ToCp949(native);
+    } catch (const platform::codepage::ConversionError&) {
         return std::string(native);
     }
 }

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     if (EnvironmentFlag("HANURUN_DESCRIBE")) {
         if (!data) {
-            std::cerr << "hanurun: " << hanu::codepage::cp949ToUtf8Lossy(failure) << "\n";
+            std::cerr << "hanurun: " << hanu::platform::codepage::cp949ToUtf8Lossy(failure) << "\n";
             return kExitNoData;
         }
         std::cout << data->describe();
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     if (!data) {
         // The bare runtime, or a program whose data is damaged.
         QMessageBox::critical(nullptr, QStringLiteral("hanurun"),
-                              QString::fromStdString(hanu::codepage::cp949ToUtf8Lossy(failure)));
+                              QString::fromStdString(hanu::platform::codepage::cp949ToUtf8Lossy(failure)));
         return kExitNoData;
     }
     const QImage iconImage = hanu::runtime::IconImageToQImage(hanu::executable::format::EmbeddedIconImage(hanuProgramIcon));
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     const int closeAfter = CloseAfter();
     if (closeAfter >= 0) {
         QObject::connect(&program, &hanu::runtime::Program::windowShown, [](hanu::runtime::WindowView* window) {
-            std::cout << "shown " << hanu::codepage::cp949ToUtf8Lossy(window->model().QVName()) << " controls "
+            std::cout << "shown " << hanu::platform::codepage::cp949ToUtf8Lossy(window->model().QVName()) << " controls "
                       << window->controlCount() << "\n";
             for (const QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
                 if (control->objectName().isEmpty())

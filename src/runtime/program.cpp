@@ -11,7 +11,7 @@
 namespace hanu::runtime {
 namespace {
 
-QString Shown(std::string_view cp949) { return QString::fromStdString(codepage::cp949ToUtf8Lossy(cp949)); }
+QString Shown(std::string_view cp949) { return QString::fromStdString(platform::codepage::cp949ToUtf8Lossy(cp949)); }
 
 void ErrorBox(const QString& message) {
     QMessageBox::critical(nullptr, QString::fromUtf8(text(RuntimeText::ErrorBoxCaption)), message);

@@ -30,7 +30,7 @@ std::string ProgramData::windowPayload(const executable::format::WindowBlock& wi
 
 std::string ProgramData::describe() const {
     std::string report = "init text:\n";
-    std::string init = codepage::cp949ToUtf8Lossy(contents_.initText);
+    std::string init = platform::codepage::cp949ToUtf8Lossy(contents_.initText);
     for (std::size_t at = init.find("\r\n"); at != std::string::npos; at = init.find("\r\n", at))
         init.erase(at, 1);
     report += init;
@@ -38,7 +38,7 @@ std::string ProgramData::describe() const {
         report += '\n';
     report += "windows:\n";
     for (const executable::format::WindowBlock& window : contents_.windows) {
-        report += codepage::cp949ToUtf8Lossy(window.name) + " offset " + std::to_string(window.offset) +
+        report += platform::codepage::cp949ToUtf8Lossy(window.name) + " offset " + std::to_string(window.offset) +
                   (window.visible ? " shown\n" : " hidden\n");
     }
     return report;

@@ -60,13 +60,13 @@ constexpr std::array<std::string_view, kLastErrorCode + 1> kMessages = {
 };
 
 struct Texts {
-    std::array<std::string, kLastErrorCode + 1> messages = codepage::utf8ToCp949(kMessages);
-    std::string success = codepage::utf8ToCp949("<<문법검사 합격>>");
-    std::string noHead = codepage::utf8ToCp949("<<함수의 선언부가 없습니다>>");
-    std::string dllNotFound = codepage::utf8ToCp949("<<DLL파일을 찾을 수 없습니다>>");
-    std::string dllFunctionMissing = codepage::utf8ToCp949("<<DLL파일에 함수가 존재하지 않습니다>>");
-    std::string lineOf = codepage::utf8ToCp949(")의 ");
-    std::string lineCommand = codepage::utf8ToCp949("번째줄명령>>");
+    std::array<std::string, kLastErrorCode + 1> messages = platform::codepage::utf8ToCp949(kMessages);
+    std::string success = platform::codepage::utf8ToCp949("<<문법검사 합격>>");
+    std::string noHead = platform::codepage::utf8ToCp949("<<함수의 선언부가 없습니다>>");
+    std::string dllNotFound = platform::codepage::utf8ToCp949("<<DLL파일을 찾을 수 없습니다>>");
+    std::string dllFunctionMissing = platform::codepage::utf8ToCp949("<<DLL파일에 함수가 존재하지 않습니다>>");
+    std::string lineOf = platform::codepage::utf8ToCp949(")의 ");
+    std::string lineCommand = platform::codepage::utf8ToCp949("번째줄명령>>");
 };
 
 const Texts& texts() {
@@ -180,6 +180,8 @@ void TErrorList::ClearErrors() {
     entries_.clear();
     faultKeys_.clear();
     active_ = true;
+    if (cleared_)
+        cleared_();
 }
 
 void TErrorList::Report(const Diagnostic& diagnostic) {

@@ -157,6 +157,8 @@ public:
     void setLoading(bool loading) { loading_ = loading; }
     // Called whenever the list wants the error window shown (the environment's window).
     void setShowHandler(std::function<void()> handler) { show_ = std::move(handler); }
+    // Called whenever the list has been emptied (the window shows the empty list).
+    void setClearedHandler(std::function<void()> handler) { cleared_ = std::move(handler); }
 
 private:
     void requestShow() const;
@@ -166,6 +168,7 @@ private:
     bool active_ = false;
     bool loading_ = false;
     std::function<void()> show_;
+    std::function<void()> cleared_;
 };
 
 } // namespace hanu::script

@@ -67,19 +67,19 @@ std::vector<EventRow> eventRows() {
 }
 
 struct EventTables {
-    std::string initContext = codepage::utf8ToCp949("초기화 명령어");
-    std::string openContext = codepage::utf8ToCp949("작업열기");
-    std::string projectWord = codepage::utf8ToCp949("_프로젝트명");
+    std::string initContext = platform::codepage::utf8ToCp949("초기화 명령어");
+    std::string openContext = platform::codepage::utf8ToCp949("작업열기");
+    std::string projectWord = platform::codepage::utf8ToCp949("_프로젝트명");
     std::map<int, std::vector<DeclaredLocal>> parameters;
     std::map<int, std::vector<std::string>> lines;
     EventTables() {
         for (const EventRow& row : eventRows()) {
             auto& params = parameters[row.id];
             for (const ParameterRow& p : row.parameters)
-                params.push_back({codepage::utf8ToCp949(p.name), p.type, p.value});
+                params.push_back({platform::codepage::utf8ToCp949(p.name), p.type, p.value});
             auto& text = lines[row.id];
             for (std::string_view line : row.lines)
-                text.push_back(codepage::utf8ToCp949(line));
+                text.push_back(platform::codepage::utf8ToCp949(line));
         }
     }
 };

@@ -251,7 +251,7 @@ CheckRequest FunctionCheck(ScriptSystem& system, ScriptObject* object, CheckPlac
 }
 
 const std::string& ResultVariableName() {
-    static const std::string name = codepage::utf8ToCp949("결과");
+    static const std::string name = platform::codepage::utf8ToCp949("결과");
     return name;
 }
 

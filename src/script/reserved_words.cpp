@@ -28,7 +28,7 @@ constexpr WordRow kWords[] = {
 
 TReservList::TReservList() {
     for (const WordRow& row : kWords)
-        add(codepage::utf8ToCp949(row.word), row.id);
+        add(platform::codepage::utf8ToCp949(row.word), row.id);
 }
 
 void TReservList::add(std::string_view word, TTokenKind id) {

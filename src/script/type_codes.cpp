@@ -67,10 +67,10 @@ const ClassTables& tables() {
     static const ClassTables built = [] {
         ClassTables t;
         for (const ObjectTypeRow& row : kRows) {
-            t.declared.emplace(row.code, codepage::utf8ToCp949(row.declaredClass));
-            t.property.emplace(row.code, codepage::utf8ToCp949(row.propertyClass));
+            t.declared.emplace(row.code, platform::codepage::utf8ToCp949(row.declaredClass));
+            t.property.emplace(row.code, platform::codepage::utf8ToCp949(row.propertyClass));
             if (!row.declaredClass.empty())
-                t.codeOfClass.emplace(upperName(codepage::utf8ToCp949(row.declaredClass)), row.code);
+                t.codeOfClass.emplace(upperName(platform::codepage::utf8ToCp949(row.declaredClass)), row.code);
         }
         return t;
     }();

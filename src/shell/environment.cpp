@@ -25,7 +25,6 @@ namespace hanu::shell {
 namespace {
 
 constexpr int kUiFontPoints = 9;
-constexpr const char* kApplicationTitle = "하누 0.1";
 
 } // namespace
 
@@ -69,7 +68,6 @@ bool Environment::Start(const QStringList& arguments) {
     }
     viewLogo(nullptr);
 
-    QApplication::setApplicationDisplayName(QString::fromUtf8(kApplicationTitle));
     QApplication::setFont(QFont(QString::fromLatin1(components::kUiFontFamily), kUiFontPoints));
     createWindows();
 
@@ -94,7 +92,10 @@ void Environment::createWindows() {
     prompts_.setOwner(surface_.get());
     QObject::connect(surface_.get(), &designer::TMainDev_f::closed, [this] {
         ended_ = true;
-        QApplication::quit();
+        // exit, not quit: quit asks every window to close first, and the main window answers
+        // a close by closing the surface (the exit flow that has just run).
+        if (looping_)
+            QApplication::exit(0);
     });
     surface_->show();
 
@@ -162,14 +163,13 @@ void Environment::handleCommandLine(const QStringList& arguments) {
     bus_.Pump();
 }
 
-int Environment::Exec() { return ended_ ? 0 : QApplication::exec(); }
-
-int RunEnvironment(int argc, char** argv) {
-    QApplication application(argc, argv);
-    Environment environment(QCoreApplication::applicationDirPath());
-    if (!environment.Start(QApplication::arguments().mid(1)))
-        return 1;
-    return environment.Exec();
+int Environment::Exec() {
+    if (ended_)
+        return 0;
+    looping_ = true;
+    const int code = QApplication::exec();
+    looping_ = false;
+    return code;
 }
 
 } // namespace hanu::shell

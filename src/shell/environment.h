@@ -77,9 +77,8 @@ private:
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;
-};
+    bool looping_ = false; // in Exec's message loop
 
-// The program's entry: start-up, the message loop, the end.
-int RunEnvironment(int argc, char** argv);
+};
 
 } // namespace hanu::shell

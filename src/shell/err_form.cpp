@@ -40,8 +40,10 @@ TErrForm::TErrForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOn
 }
 
 TErrForm::~TErrForm() {
-    if (errors_)
+    if (errors_) {
         errors_->setShowHandler({});
+        errors_->setClearedHandler({});
+    }
 }
 
 void TErrForm::Attach(script::TErrorList& errors) {
@@ -51,6 +53,8 @@ void TErrForm::Attach(script::TErrorList& errors) {
         show();
         raise();
     });
+    // The list is the window's: emptied, the window shows it empty at once.
+    errors.setClearedHandler([this] { Refresh(); });
     Refresh();
 }
 

@@ -376,9 +376,6 @@ void TPallet_f::changeEvent(QEvent* event) {
     // Bring to front and send to back follow the current object each time this window is activated.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refreshCommands();
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !runner_->environmentMinimised() && surface_ &&
-        !surface_->isMinimized())
-        surface_->showMinimized();
 }
 
 } // namespace hanu::shell

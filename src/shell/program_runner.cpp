@@ -4,10 +4,10 @@
 #include "executable/executable_builder.h"
 #include "executable/make_executable.h"
 #include "project/io_object.h"
+#include "shell/environment_windows.h"
 #include "shell/err_form.h"
 #include "shell/mkexe_info.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +22,8 @@ ProgramRunner::ProgramRunner(QWidget* surface, QWidget& mainWindow)
     timer_->setObjectName(QStringLiteral("QVProcessTm"));
     timer_->setInterval(kPollMilliseconds);
     connect(timer_, &QTimer::timeout, this, &ProgramRunner::poll);
+    if (surface_)
+        windows_ = new EnvironmentWindows(*surface_, mainWindow_);
 }
 
 ProgramRunner::~ProgramRunner() {
@@ -78,7 +80,7 @@ void ProgramRunner::Run() {
         }
     }
     const bool watching = timer_->isActive();
-    minimiseEnvironment();
+    putEnvironmentAway();
     timer_->start();
     if (!watching)
         emit started();
@@ -89,7 +91,7 @@ void ProgramRunner::poll() {
     if (running())
         return;
     timer_->stop();
-    restoreEnvironment();
+    bringEnvironmentBack();
     emit ended();
 }
 
@@ -99,32 +101,24 @@ void ProgramRunner::Terminate() {
     if (running())
         program_.Terminate();
     program_ = platform::ChildProcess();
-    minimised_.clear();
     if (watching)
         emit ended();
 }
 
 void ProgramRunner::Forget() { program_ = platform::ChildProcess(); }
 
-void ProgramRunner::minimiseEnvironment() {
-    minimised_.clear();
-    // Qt::Popup shares its window bit with every window: compare the type, not the bits.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && window->windowType() != Qt::Popup) {
-            minimised_.push_back(window);
-            window->showMinimized();
-        }
+bool ProgramRunner::environmentAway() const { return windows_ && windows_->away(); }
+
+void ProgramRunner::putEnvironmentAway() {
+    if (windows_)
+        windows_->PutAway();
+    else
+        mainWindow_.showMinimized();
 }
 
-void ProgramRunner::restoreEnvironment() {
-    for (QWidget* window : minimised_)
-        if (QApplication::topLevelWidgets().contains(window))
-            window->showNormal();
-    minimised_.clear();
-    if (surface_) {
-        surface_->showNormal();
-        surface_->show();
-    }
+void ProgramRunner::bringEnvironmentBack() {
+    if (windows_ && windows_->BringBack())
+        return;
     mainWindow_.showNormal();
     mainWindow_.raise();
 }

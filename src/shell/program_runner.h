@@ -1,15 +1,13 @@
 // Making and running the built program from the environment. Make executable checks and
 // builds the project with the environment's windows around it; Run builds first when the
 // project changed since the last build, starts the program as a separate process in the
-// execute folder, minimises the environment and looks once a second whether the program
+// execute folder, puts the environment's windows away and looks once a second whether the program
 // has ended, then brings the environment back; Terminate ends the program.
 #pragma once
 
 #include "platform/process.h"
 
 #include <QObject>
-
-#include <vector>
 
 class QTimer;
 class QWidget;
@@ -20,6 +18,7 @@ class TInOutObject;
 
 namespace hanu::shell {
 
+class EnvironmentWindows;
 class TErrForm;
 
 class ProgramRunner : public QObject {
@@ -41,7 +40,7 @@ public:
     // True when the program was built.
     bool MakeExecutable();
     // Builds when a build is due (stops when it fails), starts the program unless one is
-    // running, minimises the environment and watches the program.
+    // running, puts the environment's windows away and watches the program.
     void Run();
     // Ends a running program and stops watching; the environment stays as it is.
     void Terminate();
@@ -55,11 +54,11 @@ public:
     // cleared by the build of Run.
     bool needsBuild() const { return needsBuild_; }
     void SetNeedsBuild() { needsBuild_ = true; }
-    // Whether the environment is minimised while a program runs.
-    bool environmentMinimised() const { return !minimised_.empty(); }
+    // Whether the environment's windows are out of the way while a program runs.
+    bool environmentAway() const;
 
 signals:
-    // Run minimised the environment and began to watch the program.
+    // Run put the environment away and began to watch the program.
     void started();
     // The watch is over: the program ended (or never started) and the environment is back,
     // or Terminate ended the program.
@@ -67,8 +66,8 @@ signals:
 
 private:
     void poll();
-    void minimiseEnvironment();
-    void restoreEnvironment();
+    void putEnvironmentAway();
+    void bringEnvironmentBack();
 
     QWidget* surface_;
     QWidget& mainWindow_;
@@ -76,7 +75,7 @@ private:
     TErrForm* errorWindow_ = nullptr;
     platform::ChildProcess program_;
     QTimer* timer_ = nullptr;
-    std::vector<QWidget*> minimised_;
+    EnvironmentWindows* windows_ = nullptr; // null without a surface
     bool needsBuild_ = true;
 };
 

@@ -47,11 +47,11 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 std::string PathForMessage(const std::string& path) {
-    if (!codepage::isValidUtf8(path))
+    if (!platform::codepage::isValidUtf8(path))
         return path;
     try {
-        return codepage::utf8ToCp949(path);
-    } catch (const codepage::ConversionError&) {
+        return platform::codepage::utf8ToCp949(path);
+    } catch (const platform::codepage::ConversionError&) {
         return path;
     }
 }

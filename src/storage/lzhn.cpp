@@ -13,12 +13,12 @@ namespace {
 
 // The component's messages follow the path directly.
 const std::string& CannotCreateText() {
-    static const std::string text = codepage::utf8ToCp949("파일을 만들 수 없습니다.");
+    static const std::string text = platform::codepage::utf8ToCp949("파일을 만들 수 없습니다.");
     return text;
 }
 
 const std::string& CannotOpenText() {
-    static const std::string text = codepage::utf8ToCp949("파일을 열 수 없습니다.");
+    static const std::string text = platform::codepage::utf8ToCp949("파일을 열 수 없습니다.");
     return text;
 }
 

@@ -11,7 +11,7 @@ namespace hanu::test {
 namespace {
 
 std::string builtInPage() {
-    return codepage::cp949ToUtf8(library::catalogueMarkdown(library::readBuiltInCatalogue()));
+    return platform::codepage::cp949ToUtf8(library::catalogueMarkdown(library::readBuiltInCatalogue()));
 }
 
 bool contains(const std::string& page, const std::string& text) {

@@ -120,6 +120,29 @@ TEST(Designer, AClickWithoutMovingGivesTheDefaultSizeAndObjectsGoIntoTheirContai
     test::SaveScreen("designer-panel-label-timer-button");
 }
 
+TEST(Designer, WithAToolChosenADragOnASelectedContainerCreatesInsideIt) {
+    test::DesignFixture f;
+    f.tool.kind = kind::Panel;
+    drag(*f.view->clientArea(), {100, 50}, {300, 170});
+    f.bus.Pump();
+    Component* panel = lastChild(*f.window);
+    ASSERT_EQ(f.host.current, panel) << "the new panel is selected";
+    const auto frames = f.surface->selection().Current()->frames();
+    ASSERT_EQ(frames.size(), 1u);
+
+    // The press lands on the panel's selection frame, which lies over the panel.
+    f.tool.kind = kind::Label;
+    const QPoint offset = frames[0]->mapFromGlobal(f.view->ViewOf(panel)->mapToGlobal(QPoint(0, 0)));
+    drag(*frames[0], offset + QPoint(10, 10), offset + QPoint(90, 34));
+    Component* label = lastChild(*panel);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->kind(), kind::Label);
+    EXPECT_EQ(intOf(*label, "Left"), 10);
+    EXPECT_EQ(intOf(*label, "Top"), 10);
+    EXPECT_EQ(intOf(*panel, "Left"), 100) << "the panel does not move";
+    EXPECT_EQ(intOf(*panel, "Top"), 50);
+}
+
 TEST(Designer, EveryPaletteKindGetsAViewThatFollowsTheModel) {
     test::DesignFixture f;
     f.window->Set("ClientWidth", std::int64_t{760});

@@ -140,6 +140,26 @@ TEST(SelectionOnTheSurface, KeysNudgeCopyPasteDeleteAndUndo) {
     EXPECT_NE(f.view->ViewOf(back), nullptr);
 }
 
+TEST(SelectionOnTheSurface, EscapeMakesTheParentCurrentAndTheFramesFollowIt) {
+    SurfaceFixture f;
+    Component& panel = objects::CreateObject(kind::Panel, *f.window, {200, 150, 150, 100});
+    f.view->AddObjectView(panel);
+    Component& inside = objects::CreateObject(kind::BitBtn, panel, {10, 10, 60, 30});
+    f.view->AddObjectView(inside);
+    f.click(inside);
+    ASSERT_EQ(f.host.current, &inside);
+
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.host.current, &panel);
+    ASSERT_EQ(f.frames().frames().size(), 1u);
+    EXPECT_EQ(&f.frames().frames()[0]->CtrlComponent(), &panel);
+
+    // From an object on the window itself: no object is current and no frame is left.
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.host.current, nullptr);
+    EXPECT_TRUE(f.frames().frames().empty());
+}
+
 TEST(SelectionOnTheSurface, LayeringFromThePopupAndTheKeysRestacksTheViewsAndUndoes) {
     SurfaceFixture f;
     // No current object: the layering items cannot act.

@@ -65,7 +65,7 @@ void expectSameModel(const Component& a, const Component& b) {
 
 TEST(WindowStream, NewWindowWritesOnlyWhatDiffersFromTheDefaults) {
     auto window = NewWindow("QVForm1", cp949("창0"));
-    const stream::ObjectNode node = ComponentToNode(*window);
+    const platform::stream::ObjectNode node = ComponentToNode(*window);
     EXPECT_EQ(node.className, "TQVForm");
     EXPECT_EQ(node.name, "QVForm1");
     std::vector<std::string> names;
@@ -75,8 +75,8 @@ TEST(WindowStream, NewWindowWritesOnlyWhatDiffersFromTheDefaults) {
         "QVName", "Left", "Top", "Width", "Height", "Font.Charset", "Font.Color", "Font.Height", "Font.Name",
         "Font.Style", "Menu", "OldCreateOrder", "QVVisibled", "MainFormed", "PixelsPerInch", "TextHeight"};
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(node.findProperty("Font.Color")->value, stream::Value::ofIdent("clWindowText"));
-    EXPECT_EQ(node.findProperty("Font.Style")->value, stream::Value::ofSet({}));
+    EXPECT_EQ(node.findProperty("Font.Color")->value, platform::stream::Value::ofIdent("clWindowText"));
+    EXPECT_EQ(node.findProperty("Font.Style")->value, platform::stream::Value::ofSet({}));
     ASSERT_EQ(node.children.size(), 1u);
     EXPECT_EQ(node.children[0].className, "TMainMenu");
     EXPECT_EQ(node.children[0].name, "OKMenu");
@@ -111,17 +111,17 @@ TEST(WindowStream, EveryKindRoundTripsWithEveryPropertyChanged) {
 }
 
 TEST(WindowStream, ReadsPropertiesByNameInAnyOrder) {
-    stream::ObjectNode node;
+    platform::stream::ObjectNode node;
     node.className = "TQVForm";
     node.name = "W";
     node.properties = {
-        {"QVOnClick", stream::Value::ofString("x")},
-        {"Width", stream::Value::ofInteger(500, stream::ValueTag::Int32)},
-        {"Color", stream::Value::ofInteger(255)},
-        {"Cursor", stream::Value::ofIdent("CRHOURGLASS")},
-        {"BorderStyle", stream::Value::ofIdent("bsDialog")},
-        {"Caption", stream::Value::ofWideString(u"창")},
-        {"Left", stream::Value::ofInteger(7)},
+        {"QVOnClick", platform::stream::Value::ofString("x")},
+        {"Width", platform::stream::Value::ofInteger(500, platform::stream::ValueTag::Int32)},
+        {"Color", platform::stream::Value::ofInteger(255)},
+        {"Cursor", platform::stream::Value::ofIdent("CRHOURGLASS")},
+        {"BorderStyle", platform::stream::Value::ofIdent("bsDialog")},
+        {"Caption", platform::stream::Value::ofWideString(u"창")},
+        {"Left", platform::stream::Value::ofInteger(7)},
     };
     const auto w = ComponentFromNode(node);
     EXPECT_EQ(w->GetInteger("Width"), 500);
@@ -138,32 +138,32 @@ TEST(WindowStream, UnknownPropertiesAndClassesSurviveByteForByte) {
     auto window = NewWindow("QVForm1", cp949("창0"));
     Component& edit = CreateObject(kind::Edit, *window, {8, 8, 0, 0});
     SetEventText(edit, event::Click, "a");
-    stream::ObjectNode root = ComponentToNode(*window);
+    platform::stream::ObjectNode root = ComponentToNode(*window);
 
-    using stream::Value;
+    using platform::stream::Value;
     // Unknown properties between known ones, with every kind of value.
     auto& props = root.properties;
     props.insert(props.begin() + 2, {"DesignSize.X", Value::ofExtended(1.5)});
     props.insert(props.begin() + 3, {"Something", Value::ofCollection({{Value::ofInteger(1), {{"A", Value::nil()}}}})});
     props.push_back({"Z.Last", Value::ofWideString(u"\u00e9\u4e00")});
     // Known properties stored the way another writer stores them.
-    root.findProperty("Left")->value = Value::ofInteger(0, stream::ValueTag::Int32);
+    root.findProperty("Left")->value = Value::ofInteger(0, platform::stream::ValueTag::Int32);
     props.push_back({"Visible", Value::ofBool(true)});  // a default value, stored anyway
     props.push_back({"Color", Value::ofString("red")}); // a value the model cannot take
     // An unknown class with a known child, with header flags.
-    stream::ObjectNode foreign;
+    platform::stream::ObjectNode foreign;
     foreign.className = "TSomeGadget";
     foreign.name = "Gadget1";
-    foreign.flags = stream::kFlagInherited | stream::kFlagChildPosition;
+    foreign.flags = platform::stream::kFlagInherited | platform::stream::kFlagChildPosition;
     foreign.position = Value::ofInteger(3);
     foreign.properties = {{"QVName", Value::ofString(cp949("장치"))}, {"Speed", Value::ofSingle(2.5f)}};
-    stream::ObjectNode inner = root.children[1]; // the edit
+    platform::stream::ObjectNode inner = root.children[1]; // the edit
     inner.name = "QVEdit9";
     inner.properties.insert(inner.properties.begin() + 1, {"Margins.Left", Value::ofInteger(4)});
     foreign.children.push_back(inner);
     root.children.push_back(foreign);
 
-    const std::string bytes = stream::WriteComponentStream(root);
+    const std::string bytes = platform::stream::WriteComponentStream(root);
     const auto loaded = WindowFromStream(bytes);
     EXPECT_EQ(WindowToStream(*loaded), bytes);
 
@@ -177,15 +177,15 @@ TEST(WindowStream, UnknownPropertiesAndClassesSurviveByteForByte) {
 
     // A value set by the model replaces what another writer stored under that name.
     loaded->Set("Color", std::int64_t{0xFF});
-    const stream::ObjectNode again = ComponentToNode(*loaded);
+    const platform::stream::ObjectNode again = ComponentToNode(*loaded);
     EXPECT_EQ(again.findProperty("Color")->value, Value::ofIdent("clRed"));
 }
 
 TEST(WindowStream, AValueTheModelCannotTakeIsWrittenOnceAsStored) {
     auto window = NewWindow("QVForm1", "W");
-    stream::ObjectNode root = ComponentToNode(*window);
-    root.findProperty("Font.Color")->value = stream::Value::ofIdent("clNoSuchColour");
-    const std::string bytes = stream::WriteComponentStream(root);
+    platform::stream::ObjectNode root = ComponentToNode(*window);
+    root.findProperty("Font.Color")->value = platform::stream::Value::ofIdent("clNoSuchColour");
+    const std::string bytes = platform::stream::WriteComponentStream(root);
     const auto loaded = WindowFromStream(bytes);
     EXPECT_EQ(WindowToStream(*loaded), bytes);
     // Found by fuzzing: the same with the value written back twice under one name.
@@ -209,7 +209,7 @@ TEST(WindowStream, MinimalReferenceStreamIsKept) {
 TEST(WindowStream, DamagedStreamsAreErrors) {
     const std::string bytes = WindowToStream(*NewWindow("QVForm1", "W"));
     for (std::size_t cut : {std::size_t{0}, std::size_t{3}, std::size_t{10}, bytes.size() - 1})
-        EXPECT_THROW(WindowFromStream(bytes.substr(0, cut)), stream::StreamError) << cut;
+        EXPECT_THROW(WindowFromStream(bytes.substr(0, cut)), platform::stream::StreamError) << cut;
 }
 
 TEST(FunctionStream, WrittenWithoutComponentNameAndReadIntoAnObject) {
@@ -221,7 +221,7 @@ TEST(FunctionStream, WrittenWithoutComponentNameAndReadIntoAnObject) {
     function.Set("CallConvtn", std::int64_t{1});
     const std::string bytes = FunctionToStream(function);
     EXPECT_EQ(function.Name(), "_QVNon_Visual");
-    EXPECT_EQ(stream::ReadComponentStream(bytes).name, "");
+    EXPECT_EQ(platform::stream::ReadComponentStream(bytes).name, "");
 
     Component& other = CreateObject(kind::Function, *window, {50, 5, 0, 0});
     FunctionFromStream(bytes, other);

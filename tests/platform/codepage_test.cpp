@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::codepage {
+namespace hanu::platform::codepage {
 namespace {
 
 TEST(Codepage, HangulRoundTripsThroughCp949) {
@@ -51,4 +51,4 @@ TEST(Codepage, TextFilesMayBeUtf8OrCp949) {
 }
 
 } // namespace
-} // namespace hanu::codepage
+} // namespace hanu::platform::codepage

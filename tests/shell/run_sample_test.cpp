@@ -1,5 +1,5 @@
 // The environment on a sample project: make the program, run it as a separate process while
-// the environment waits minimised, and come back when it ends; and the bundled help.
+// the environment waits out of the way, and come back when it ends; and the bundled help.
 #include "attached_pallet.h"
 #include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
@@ -85,8 +85,11 @@ pid_t StartedChild(const std::string& program) {
     return one ? children.front() : 0;
 }
 
-bool EnvironmentMinimised(shell::Environment& environment) {
-    return environment.surface().isMinimized() && environment.pallet().isMinimized();
+// While the program runs no window of the environment is on the screen (the main window at
+// most minimised, where a window manager can give it back).
+bool EnvironmentAway(shell::Environment& environment) {
+    const TPallet_f& pallet = environment.pallet();
+    return !environment.surface().isVisible() && (!pallet.isVisible() || pallet.isMinimized());
 }
 
 TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
@@ -122,7 +125,7 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     QTest::qWait(50);
     test::SaveScreen("run-sample-made");
 
-    // Run: the program starts in ExePath, the environment waits minimised until it ends.
+    // Run: the program starts in ExePath, the environment waits out of the way until it ends.
     // The program inherits the offscreen platform and closes its window after a while.
     QSignalSpy started(&pallet.runner(), &shell::ProgramRunner::started);
     QSignalSpy ended(&pallet.runner(), &shell::ProgramRunner::ended);
@@ -134,11 +137,12 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     pid_t child = StartedChild(program);
     ASSERT_NE(child, 0);
     EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(child) + "/cwd"), fs::path(project.ExePath));
-    EXPECT_TRUE(EnvironmentMinimised(environment));
+    EXPECT_TRUE(EnvironmentAway(environment));
+    EXPECT_FALSE(view->isVisible()) << "the designed window is out of the program's way too";
     EXPECT_TRUE(pallet.programRunning());
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(ended.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentMinimised(environment); }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentAway(environment); }, 20000))
         << "the environment comes back after the program ended";
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(pallet.programRunning());
@@ -154,9 +158,9 @@ TEST(RunSample, MakesTheGreetingRunsItAndComesBackWhenItEnds) {
     EXPECT_EQ(fs::last_write_time(program), built);
     child = StartedChild(program);
     ASSERT_NE(child, 0);
-    EXPECT_TRUE(EnvironmentMinimised(environment));
+    EXPECT_TRUE(EnvironmentAway(environment));
     kill(child, SIGTERM);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentMinimised(environment); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !EnvironmentAway(environment); }, 20000));
     EXPECT_EQ(started.count(), 2);
     EXPECT_EQ(ended.count(), 2);
 

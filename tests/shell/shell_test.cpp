@@ -397,6 +397,7 @@ TEST(Shell, TheErrorWindowSitsAtTheBottomAndShowsTheErrorList) {
     EXPECT_EQ(form.Lines(), QStringList{QStringLiteral("';'이 요구됩니다<<창1(클릭했을때)의 1번째줄명령>>")});
     EXPECT_FALSE(form.ShowsOnlySuccess());
     errors.ClearErrors();
+    EXPECT_TRUE(form.Lines().isEmpty()) << "the window empties its list with the error list";
     errors.ConcludeCheck();
     EXPECT_TRUE(form.ShowsOnlySuccess());
     test::SaveScreenshot(form, "shell-error-window");

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <ostream>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 std::string referenceStream() { return test::readFileBytes(test::testdataPath("stream/minimal.bin")); }
@@ -250,4 +250,4 @@ TEST(BinaryStream, ExtendedConversionIsExactForDoubles) {
 }
 
 } // namespace
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-namespace hanu::stream::samples {
+namespace hanu::platform::stream::samples {
 namespace {
 
 Value rawFloat(ValueTag tag, std::string bytes) {
@@ -169,4 +169,4 @@ ObjectNode everything() {
     return root;
 }
 
-} // namespace hanu::stream::samples
+} // namespace hanu::platform::stream::samples

@@ -3,7 +3,7 @@
 
 #include "platform/stream/component_stream.h"
 
-namespace hanu::stream::samples {
+namespace hanu::platform::stream::samples {
 
 // One value of every tag in the form a classic writer chooses.
 std::vector<Property> canonicalValues();
@@ -14,4 +14,4 @@ std::vector<Property> unusualValues();
 // A window with both sets of values and children with every header form.
 ObjectNode everything();
 
-} // namespace hanu::stream::samples
+} // namespace hanu::platform::stream::samples

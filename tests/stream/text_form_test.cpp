@@ -10,7 +10,7 @@
 #include <cctype>
 #include <ostream>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 // A test name from a description: letters and digits kept, the rest "_", the index added.
@@ -250,4 +250,4 @@ TEST(TextForm, DeepNestingIsRejectedNotACrash) {
 }
 
 } // namespace
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 const std::string kMinimalText = "object QVMini: TQVMiniForm\n"
@@ -94,4 +94,4 @@ TEST(WindowCommand, ErrorsAreOneLineWithExitTwo) {
 }
 
 } // namespace
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

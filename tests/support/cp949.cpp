@@ -4,8 +4,8 @@
 
 namespace hanu::test {
 
-std::string cp949(std::string_view utf8) { return codepage::utf8ToCp949(utf8); }
+std::string cp949(std::string_view utf8) { return platform::codepage::utf8ToCp949(utf8); }
 
-std::string utf8(std::string_view cp949) { return codepage::cp949ToUtf8Lossy(cp949); }
+std::string utf8(std::string_view cp949) { return platform::codepage::cp949ToUtf8Lossy(cp949); }
 
 } // namespace hanu::test

@@ -31,7 +31,6 @@ class TQV8Point {
 public:
     explicit TQV8Point(int pointSize = kDefaultPointSize) : pointSize_(pointSize) {}
     int pointSize() const { return pointSize_; }
-    void setPointSize(int size) { pointSize_ = size; }
 
     // Lays the handles out in a frame client rectangle of width R and height B.
     void Layout(int width, int height);

@@ -47,12 +47,6 @@ void TQVMovSiz::SetPointColor(QColor color) {
     update();
 }
 
-void TQVMovSiz::SetPointSize(int size) {
-    points_.setPointSize(size);
-    Refit();
-    update();
-}
-
 bool TQVMovSiz::Refit() {
     QWidget* parent = parentWidget();
     const QSize client = parent ? parent->size() : QSize();

@@ -22,7 +22,6 @@ public:
     QColor PointColor() const { return color_; }
     void SetPointColor(QColor color);
     int PointSize() const { return points_.pointSize(); }
-    void SetPointSize(int size);
     const TQV8Point& points() const { return points_; }
 
     // Recomputes the frame's bounds from its object; true when they changed.

@@ -3,7 +3,6 @@
 #include "designer/pointer_confinement.h"
 #include "objects/creation.h"
 #include "objects/editing/bounds.h"
-#include "objects/editing/editing_texts.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -23,8 +22,8 @@ bool isNonVisualObject(const Component& c) { return c.Name().starts_with(objects
 
 } // namespace
 
-TQVMovSizs::TQVMovSizs(Component& window, SelectionHost& host, project::EnvironmentBus& bus, project::Prompts* prompts)
-    : session_(window), host_(host), bus_(bus), prompts_(prompts), hint_(std::make_unique<TPosInfo_f>()) {
+TQVMovSizs::TQVMovSizs(Component& window, SelectionHost& host, project::EnvironmentBus& bus)
+    : session_(window), host_(host), bus_(bus), hint_(std::make_unique<TPosInfo_f>()) {
     session_.SetObserver(this);
 }
 
@@ -32,28 +31,6 @@ TQVMovSizs::~TQVMovSizs() {
     session_.SetObserver(nullptr);
     for (const auto& frame : frames_)
         delete frame.data();
-}
-
-// --- Settings
-
-void TQVMovSizs::SetPointSize(int size) {
-    pointSize_ = size;
-    for (TQVMovSiz* frame : frames())
-        frame->SetPointSize(size);
-}
-
-void TQVMovSizs::SetPointColor(QColor color) {
-    pointColor_ = color;
-    if (frames_.size() == 1)
-        for (TQVMovSiz* frame : frames())
-            frame->SetPointColor(color);
-}
-
-void TQVMovSizs::SetMultiPntClr(QColor color) {
-    multiColor_ = color;
-    if (frames_.size() > 1)
-        for (TQVMovSiz* frame : frames())
-            frame->SetPointColor(color);
 }
 
 // --- Selection
@@ -91,14 +68,14 @@ void TQVMovSizs::syncFrames() {
         if (std::ranges::find(selected, &frame->CtrlComponent()) == selected.end())
             dropFrame(frame);
     std::vector<QPointer<TQVMovSiz>> ordered;
-    const QColor color = selected.size() > 1 ? multiColor_ : pointColor_;
+    const QColor color(selected.size() > 1 ? kMultiPointColor : kPointColor);
     for (Component* object : selected) {
         TQVMovSiz* frame = FrameOf(*object);
         if (!frame) {
             QWidget* parentView = host_.ViewOf(object->parent());
             if (!parentView)
                 continue;
-            frame = new TQVMovSiz(*this, *object, parentView, color, pointSize_);
+            frame = new TQVMovSiz(*this, *object, parentView, color, kDefaultPointSize);
             frame->show();
         }
         frame->SetPointColor(color);
@@ -129,38 +106,16 @@ void TQVMovSizs::ClearSelection() {
     syncFrames();
 }
 
-void TQVMovSizs::HideFrames() {
+void TQVMovSizs::hideFrames() {
     for (TQVMovSiz* frame : frames())
         frame->hide();
 }
 
-void TQVMovSizs::ShowFrames() {
+void TQVMovSizs::showFrames() {
     for (TQVMovSiz* frame : frames()) {
         frame->show();
         frame->raise();
     }
-}
-
-void TQVMovSizs::HideNonVisual() {
-    for (const auto& owned : window().components())
-        if (isNonVisualObject(*owned))
-            if (QWidget* view = host_.ViewOf(owned.get()))
-                view->hide();
-}
-
-void TQVMovSizs::ShowNonVisual() {
-    for (const auto& owned : window().components())
-        if (isNonVisualObject(*owned))
-            if (QWidget* view = host_.ViewOf(owned.get()))
-                view->show();
-}
-
-void TQVMovSizs::RefitFrames() {
-    for (TQVMovSiz* frame : frames())
-        if (frame->Refit()) {
-            bus_.Post(project::UM_OBJECT_RESIZED);
-            bus_.Post(project::UM_OBJECT_MOVED);
-        }
 }
 
 // --- The model speaks, the views follow
@@ -214,11 +169,7 @@ void TQVMovSizs::NudgeSize(editing::Direction direction) {
 }
 
 editing::CopyResult TQVMovSizs::CopySelection() {
-    const editing::CopyResult result = session_.CopySelection();
-    if (result == editing::CopyResult::ContainsDock && prompts_)
-        prompts_->Ask(editing::DockNotCopiedText(), editing::NoticeCaption(), project::PromptButtons::Ok,
-                      project::PromptIcon::Information);
-    return result;
+    return session_.CopySelection();
 }
 
 bool TQVMovSizs::CutSelection() {
@@ -269,14 +220,14 @@ objects::Component* TQVMovSizs::objectAt(QPoint global) {
     if (!top)
         return nullptr;
     top = top->window();
-    HideFrames();
+    hideFrames();
     QWidget* under = top->childAt(top->mapFromGlobal(global));
-    ShowFrames();
+    showFrames();
     return under ? host_.ObjectOfView(under) : nullptr;
 }
 
 QRect TQVMovSizs::hintBounds(const TQVMovSiz& frame) const {
-    return BoundsOfDragRect(frame.drag().rect, pointSize_);
+    return BoundsOfDragRect(frame.drag().rect, kDefaultPointSize);
 }
 
 void TQVMovSizs::BeginDrag(TQVMovSiz& frame, QPoint local, QPoint global, Qt::KeyboardModifiers modifiers) {
@@ -298,7 +249,7 @@ void TQVMovSizs::BeginDrag(TQVMovSiz& frame, QPoint local, QPoint global, Qt::Ke
     }
     if (single && frame.drag().handle == kBodyHandle) {
         const objects::Rect bounds = editing::BoundsOf(frame.CtrlComponent());
-        const int half = pointSize_ / 2;
+        const int half = kDefaultPointSize / 2;
         const bool onObject = local.x() >= half && local.x() <= half + bounds.width && local.y() >= half &&
                               local.y() <= half + bounds.height;
         if (!onObject) {

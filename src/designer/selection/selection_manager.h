@@ -10,7 +10,6 @@
 #include "designer/selection/selection_host.h"
 #include "objects/editing/edit_session.h"
 #include "project/environment_bus.h"
-#include "project/prompts.h"
 
 #include <QColor>
 #include <QObject>
@@ -21,36 +20,24 @@
 
 namespace hanu::designer {
 
-// The grid size the manager publishes; nothing snaps to it (moves go in 1-pixel steps).
-inline constexpr int kDefaultGridSize = 8;
+// The handle colours of a single and of a multiple selection.
 inline constexpr QRgb kPointColor = 0x000000;
 inline constexpr QRgb kMultiPointColor = 0x808080;
 
 class TQVMovSizs : public QObject, private objects::editing::ModelObserver {
     Q_OBJECT
 public:
-    // `prompts` shows the message of a refused copy (none: the copy is refused silently).
-    TQVMovSizs(objects::Component& window, SelectionHost& host, project::EnvironmentBus& bus,
-               project::Prompts* prompts = nullptr);
+    TQVMovSizs(objects::Component& window, SelectionHost& host, project::EnvironmentBus& bus);
     ~TQVMovSizs() override;
 
     objects::editing::EditSession& session() { return session_; }
     const objects::editing::EditSession& session() const { return session_; }
     objects::Component& window() const { return session_.window(); }
 
-    // --- Published settings
-    int GridSize() const { return gridSize_; }
-    void SetGridSize(int size) { gridSize_ = size; }
-    int PointSize() const { return pointSize_; }
-    void SetPointSize(int size);
-    QColor PointColor() const { return pointColor_; }
-    void SetPointColor(QColor color);
-    QColor MultiPntClr() const { return multiColor_; }
-    void SetMultiPntClr(QColor color);
+    // --- Settings
+    // Whether the Delete key may delete (not during a drag).
     bool EnabledDel() const { return session_.EnabledDel; }
-    void SetEnabledDel(bool enabled) { session_.EnabledDel = enabled; }
     // False while the rubber band creates an object: frames start no drag.
-    bool DraggingAllowed() const { return draggingAllowed_; }
     void SetDraggingAllowed(bool allowed) { draggingAllowed_ = allowed; }
 
     // --- Selection
@@ -61,13 +48,6 @@ public:
     std::vector<TQVMovSiz*> frames() const;
     TQVMovSiz* FrameOf(const objects::Component& object) const;
     bool IsFrame(const QWidget* widget) const;
-    void HideFrames();
-    void ShowFrames();
-    // Hides or shows the views of the window's non-visual objects.
-    void HideNonVisual();
-    void ShowNonVisual();
-    // Fits every frame to its object again.
-    void RefitFrames();
 
     // --- Editing
     void Arrange(objects::editing::Arrangement arrangement);
@@ -97,6 +77,8 @@ private:
 
     // Makes the frames mirror the session's selection.
     void syncFrames();
+    void hideFrames();
+    void showFrames();
     void dropFrame(TQVMovSiz* frame);
     void modified();
     // The object under a screen point with the frames out of the way, or null.
@@ -108,13 +90,8 @@ private:
     objects::editing::EditSession session_;
     SelectionHost& host_;
     project::EnvironmentBus& bus_;
-    project::Prompts* prompts_;
     std::vector<QPointer<TQVMovSiz>> frames_;
     std::unique_ptr<TPosInfo_f> hint_;
-    int gridSize_ = kDefaultGridSize;
-    int pointSize_ = kDefaultPointSize;
-    QColor pointColor_{kPointColor};
-    QColor multiColor_{kMultiPointColor};
     bool draggingAllowed_ = true;
     // The drag in progress: the frame pressed and where.
     QPointer<TQVMovSiz> pressed_;

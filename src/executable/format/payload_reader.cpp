@@ -5,7 +5,7 @@
 namespace hanu::executable::format {
 
 std::unique_ptr<objects::Component> ReadLeadingWindow(std::string_view payload) {
-    return objects::ComponentFromNode(stream::ReadLeadingComponent(payload));
+    return objects::ComponentFromNode(platform::stream::ReadLeadingComponent(payload));
 }
 
 } // namespace hanu::executable::format

@@ -11,7 +11,7 @@
 namespace hanu::executable::format {
 
 // The window at the start of a payload; bytes after the end of the component are ignored.
-// Throws stream::StreamError when no whole component stands at the start.
+// Throws platform::stream::StreamError when no whole component stands at the start.
 std::unique_ptr<objects::Component> ReadLeadingWindow(std::string_view payload);
 
 } // namespace hanu::executable::format

@@ -13,7 +13,7 @@ namespace hanu::objects::editing {
 
 struct ClipboardCopy {
     std::string key;         // component name of the source object
-    stream::ObjectNode tree; // the object and everything parented to it; root name cleared
+    platform::stream::ObjectNode tree; // the object and everything parented to it; root name cleared
 };
 
 class DesignerClipboard {

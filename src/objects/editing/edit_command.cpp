@@ -9,7 +9,7 @@ namespace hanu::objects::editing {
 namespace {
 
 // A component name for a tree stored without one: its class name without the leading "T".
-std::string componentNameProposal(const stream::ObjectNode& tree) {
+std::string componentNameProposal(const platform::stream::ObjectNode& tree) {
     if (!tree.name.empty())
         return tree.name;
     std::string_view base = tree.className;
@@ -18,7 +18,7 @@ std::string componentNameProposal(const stream::ObjectNode& tree) {
     return std::string(base);
 }
 
-Component& build(Component& window, Component& parent, const stream::ObjectNode& tree,
+Component& build(Component& window, Component& parent, const platform::stream::ObjectNode& tree,
                  const std::string& scriptProposal) {
     std::unique_ptr<Component> created = MakeComponent(tree.className);
     ReadPropertiesInto(tree, *created);
@@ -26,7 +26,7 @@ Component& build(Component& window, Component& parent, const stream::ObjectNode&
     if (!scriptProposal.empty())
         created->SetQVName(UniqueScriptName(window, scriptProposal));
     Component& adopted = window.Adopt(std::move(created), parent);
-    for (const stream::ObjectNode& child : tree.children) {
+    for (const platform::stream::ObjectNode& child : tree.children) {
         // The stored script name of a child, read the way the model reads it.
         std::unique_ptr<Component> probe = MakeComponent(child.className);
         ReadPropertiesInto(child, *probe);
@@ -51,7 +51,7 @@ Component& parentOrWindow(Component& window, const std::string& parentName) {
 
 } // namespace
 
-Component& BuildFromTree(Component& window, Component& parent, const stream::ObjectNode& tree,
+Component& BuildFromTree(Component& window, Component& parent, const platform::stream::ObjectNode& tree,
                          std::string_view scriptName) {
     return build(window, parent, tree, std::string(scriptName));
 }

@@ -91,7 +91,7 @@ private:
         std::string name;       // component name
         std::string scriptName; // at the time of the delete
         std::string parentName; // component name of the former parent
-        stream::ObjectNode tree;
+        platform::stream::ObjectNode tree;
     };
     std::vector<Entry> entries_;
 };
@@ -102,7 +102,7 @@ private:
 class PasteCommand final : public EditCommand {
 public:
     struct Entry {
-        stream::ObjectNode tree;
+        platform::stream::ObjectNode tree;
         std::string scriptName;
         std::string parentName;
         std::string name; // the component name it got; set by apply()
@@ -120,7 +120,7 @@ private:
 // Creates the objects of a tree on the window under `parent`: component names as stored
 // when free, else made unique; the root's script name made unique from `scriptName`, those
 // of the objects below it from their stored ones. Returns the root.
-Component& BuildFromTree(Component& window, Component& parent, const stream::ObjectNode& tree,
+Component& BuildFromTree(Component& window, Component& parent, const platform::stream::ObjectNode& tree,
                          std::string_view scriptName);
 
 } // namespace hanu::objects::editing

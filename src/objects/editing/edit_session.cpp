@@ -215,7 +215,7 @@ std::vector<Component*> EditSession::PasteClipboard() {
         }
         first = false;
         setPastedCaption(*probe);
-        stream::ObjectNode tree = ComponentToNode(*probe);
+        platform::stream::ObjectNode tree = ComponentToNode(*probe);
         tree.children = copy.tree.children;
         entries.push_back({std::move(tree), probe->QVName(), container.Name(), {}});
     }

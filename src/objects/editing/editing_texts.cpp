@@ -5,12 +5,12 @@
 namespace hanu::objects::editing {
 
 const std::string& DockNotCopiedText() {
-    static const std::string text = codepage::utf8ToCp949("ㅎ합판은 복사될 수 없습니다");
+    static const std::string text = platform::codepage::utf8ToCp949("ㅎ합판은 복사될 수 없습니다");
     return text;
 }
 
 const std::string& NoticeCaption() {
-    static const std::string text = codepage::utf8ToCp949("알립니다");
+    static const std::string text = platform::codepage::utf8ToCp949("알립니다");
     return text;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 class BinaryReader {
@@ -213,4 +213,4 @@ ObjectNode ReadComponentStream(std::string_view bytes) { return BinaryReader(byt
 
 ObjectNode ReadLeadingComponent(std::string_view bytes) { return BinaryReader(bytes).readStream(false); }
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 class BinaryWriter {
@@ -173,4 +173,4 @@ private:
 
 std::string WriteComponentStream(const ObjectNode& root) { return BinaryWriter().writeStream(root); }
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

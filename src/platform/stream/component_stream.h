@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 
 inline constexpr std::string_view kSignature = "TPF0";
 
@@ -208,4 +208,4 @@ ValueTag CanonicalIntegerTag(std::int64_t value);
 ExtendedBytes ExtendedFromDouble(double value);
 double ExtendedToDouble(const ExtendedBytes& raw);
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -59,7 +59,7 @@
 #include <string>
 #include <string_view>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 
 // The text form of a tree (UTF-8, lines ended by LF).
 std::string WriteComponentText(const ObjectNode& root);
@@ -68,4 +68,4 @@ std::string WriteComponentText(const ObjectNode& root);
 // byte offset in the text and the message names the line and column.
 ObjectNode ReadComponentText(std::string_view text);
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 constexpr int kExtendedExponentBias = 16383;
@@ -308,4 +308,4 @@ bool ObjectNode::writesPrefix() const {
     return flags != 0 || explicitPrefix || className.size() >= kPrefixMark;
 }
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

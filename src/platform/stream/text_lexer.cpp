@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -185,4 +185,4 @@ void Lexer::lexBinary() {
         fail("binary data has an odd number of hex digits", at);
 }
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

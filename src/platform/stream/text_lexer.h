@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 
 enum class TokenKind { End, Name, Number, String, Binary, Punct };
 
@@ -43,4 +43,4 @@ private:
     Token current_;
 };
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

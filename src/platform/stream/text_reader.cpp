@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 using text::Token;
@@ -430,4 +430,4 @@ private:
 
 ObjectNode ReadComponentText(std::string_view source) { return TextReader(source).read(); }
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream

@@ -5,7 +5,7 @@
 
 #include <unordered_set>
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 namespace {
 
 constexpr char kQuote = '\'';
@@ -366,4 +366,4 @@ std::u16string StringDecoder::toWide(const std::vector<StringPiece>& pieces) {
     return out;
 }
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 
 // Writes quoted strings, remembering which CP949 characters show as which UTF-8 text.
 class QuotedWriter {
@@ -59,4 +59,4 @@ private:
     std::unordered_map<std::string, std::string> characters_;
 };
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

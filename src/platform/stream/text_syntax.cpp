@@ -1,6 +1,6 @@
 #include "platform/stream/text_syntax.h"
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -31,4 +31,4 @@ bool isValueWord(std::string_view name) {
     return false;
 }
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace hanu::stream::text {
+namespace hanu::platform::stream::text {
 
 inline constexpr std::string_view kObject = "object";
 inline constexpr std::string_view kInherited = "inherited";
@@ -50,4 +50,4 @@ bool isReservedPropertyName(std::string_view name);
 // Words that would be read as something else in the place of an identifier value.
 bool isValueWord(std::string_view name);
 
-} // namespace hanu::stream::text
+} // namespace hanu::platform::stream::text

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace hanu::stream {
+namespace hanu::platform::stream {
 namespace {
 
 constexpr std::size_t kIndentWidth = 2;
@@ -267,4 +267,4 @@ private:
 
 std::string WriteComponentText(const ObjectNode& root) { return TextWriter().write(root); }
 
-} // namespace hanu::stream
+} // namespace hanu::platform::stream
