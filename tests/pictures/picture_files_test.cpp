@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 namespace {
 
 namespace builders = test::pictures;
@@ -153,4 +153,4 @@ TEST(PictureNameFilters, OfferEveryFormatReadAtOnceAndEachAlone) {
 }
 
 } // namespace
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

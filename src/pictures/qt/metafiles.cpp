@@ -14,7 +14,7 @@ extern "C" {
 #include <libwmf/gd.h>
 }
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 namespace {
 
@@ -161,4 +161,4 @@ MetafileImage DrawEnhancedMetafile(const QByteArray& bytes) {
     return {std::move(image), {}};
 }
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 struct MetafileImage {
     QImage image;  // null on failure
@@ -16,4 +16,4 @@ struct MetafileImage {
 MetafileImage DrawWindowsMetafile(const QByteArray& bytes);
 MetafileImage DrawEnhancedMetafile(const QByteArray& bytes);
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

@@ -14,7 +14,7 @@
 #include <array>
 #include <string_view>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 namespace {
 
@@ -128,4 +128,4 @@ QStringList PictureNameFilters() {
     return filters;
 }
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 struct PictureFile {
     // The picture; null when the file gave none (a CDR drawing without a readable preview
@@ -23,4 +23,4 @@ PictureFile LoadPictureFile(const QString& path);
 // The file dialog's filters: every readable format at once first, then one per format.
 QStringList PictureNameFilters();
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

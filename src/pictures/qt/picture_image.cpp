@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 QImage ToQImage(const Picture& picture) {
     if (picture.empty())
@@ -16,4 +16,4 @@ QImage ToQImage(const Picture& picture) {
     return image;
 }
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt

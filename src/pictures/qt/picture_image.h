@@ -5,9 +5,9 @@
 
 #include <QImage>
 
-namespace hanu::pictures {
+namespace hanu::pictures::qt {
 
 // A null image for an empty picture.
 QImage ToQImage(const Picture& picture);
 
-} // namespace hanu::pictures
+} // namespace hanu::pictures::qt
