@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Writes the seeds of the fuzz targets into fuzz/corpus/ (run it after changing a reader's
 # format or adding a target, then commit the seeds). Needs the fuzz build of
-# scripts/fuzz-smoke.sh. Most seeds come from hanu_fuzz_corpus (fuzz/tools/make_corpus.cpp);
+# scripts/fuzz-smoke.sh. Most seeds come from hanu_fuzz_corpus (fuzz/tools/make_corpus.cpp) and
+# hanu_fuzz_picture_seeds (fuzz/tools/make_picture_seeds.cpp);
 # the executable images are a small ELF shared object built here and a PE image of the tests'
 # fixtures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
 corpus="$root/fuzz/corpus"
-cmake --build "$build" --target hanu_fuzz_corpus
+cmake --build "$build" --target hanu_fuzz_corpus hanu_fuzz_picture_seeds
 "$build/fuzz/hanu_fuzz_corpus" "$corpus"
+"$build/fuzz/hanu_fuzz_picture_seeds" "$corpus"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

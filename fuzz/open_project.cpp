@@ -9,8 +9,8 @@
 // the window part is written as it is (else wrapped in the window container); the other
 // bits are the containers' seed.
 #include "fuzz_support.h"
+#include "headless_session.h"
 
-#include "project/project_session.h"
 #include "storage/file_qv.h"
 
 #include <cstddef>
@@ -52,11 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::WriteFile(folder.file("w.qvw"), wrapped);
     }
 
-    project::EnvironmentInfo environment;
-    environment.envDir = folder.file("env/");
-    environment.useSettings = false;
-    project::ScriptedPrompts prompts;
-    project::ProjectSession session(environment, prompts);
+    fuzz::HeadlessSession headless(folder);
+    project::ProjectSession& session = headless.session;
     project::TInOutObject& model = session.project;
     const bool opened = model.OpenProjectFile(projectPath);
     session.bus.Pump();

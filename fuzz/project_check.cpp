@@ -10,10 +10,10 @@
 // beside them. Mode bit 0: the window parts are written as the files as they are (else
 // wrapped in the window container); the other bits are the containers' seed.
 #include "fuzz_support.h"
+#include "headless_session.h"
 
 #include "executable/project_check.h"
 #include "project/project_file_format.h"
-#include "project/project_session.h"
 #include "storage/file_qv.h"
 
 #include <cstddef>
@@ -58,11 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     container.SetDataHeader(std::string(storage::kProjectSignature));
     fuzz::WriteFile(folder.file("p.qvp"), container.LinesToBytes(lines));
 
-    project::EnvironmentInfo environment;
-    environment.envDir = folder.file("env/");
-    environment.useSettings = false;
-    project::ScriptedPrompts prompts;
-    project::ProjectSession session(environment, prompts);
+    fuzz::HeadlessSession headless(folder);
+    project::ProjectSession& session = headless.session;
     project::TInOutObject& model = session.project;
     const bool opened = model.OpenProjectFile(folder.file("p.qvp"));
     session.bus.Pump();

@@ -6,9 +6,9 @@
 // Input: one mode byte, then the window part. Mode bit 0: the window part is written as the
 // file as it is (else wrapped in the window container); the other bits are the seed.
 #include "fuzz_support.h"
+#include "headless_session.h"
 
 #include "objects/window_stream.h"
-#include "project/project_session.h"
 #include "storage/file_qv.h"
 
 #include <cstddef>
@@ -38,11 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::WriteFile(path, wrapped);
     }
 
-    project::EnvironmentInfo environment;
-    environment.envDir = folder.file("env/");
-    environment.useSettings = false;
-    project::ScriptedPrompts prompts;
-    project::ProjectSession session(environment, prompts);
+    fuzz::HeadlessSession headless(folder);
+    project::ScriptedPrompts& prompts = headless.prompts;
+    project::ProjectSession& session = headless.session;
     project::TInOutObject& model = session.project;
     model.NewProject(); // one window, 창0
     session.bus.Pump();

@@ -1,5 +1,6 @@
-// TAnalysisCls, the checker of the command language. It scans a command text exactly as
-// the user typed it, classifies every name against the symbol tables, evaluates every
+// TAnalysisCls, the checker of the command language. It reads a command text exactly as
+// the user typed it through its scanner (scanner.h), classifies every name against the
+// symbol tables, evaluates every
 // expression to a type code and a representative value, walks the statements once in
 // text order, and reports every problem through the error list with its line.
 //
@@ -9,13 +10,17 @@
 #pragma once
 
 #include "script/check_request.h"
+#include "script/const_list.h"
 #include "script/method_list.h"
+#include "script/name_facts.h"
 #include "script/errors.h"
 #include "script/label_list.h"
+#include "script/scanner.h"
 #include "script/token.h"
 #include "script/var_list.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,25 +50,26 @@ public:
     // Checks one statement at the scan position.
     void CheckStatement();
 
-    // --- Scanner ------------------------------------------------------------------
+    // --- Tokens -------------------------------------------------------------------
+    // The next token, classified; the scan position moves past it.
     TToken NextToken();
+    // The next token without moving the scan position.
     TToken PeekToken();
-    void SkipBlanksAndComments();
+    void SkipBlanksAndComments() { scanner_.SkipBlanksAndComments(); }
     bool IsKnownName(std::string_view name) const;
-    int LineOfStatement();
+    int LineOfStatement() { return scanner_.LineOfStatement(); }
 
     // --- Expressions --------------------------------------------------------------
     TToken EvaluateExpression();
     TToken EvaluateArithmetic();
     TToken EvaluateSubText(std::string_view text);
     // From a '(' at the scan position, the text up to the matching ')'; false after an
-    // error (6 for unbalanced [ ], 39 when the text ends first).
+    // error (6 for unbalanced [ ], 39 when the text ends first) or without a '('.
     bool CollectBracketText(std::string& out);
 
     // --- Symbols ------------------------------------------------------------------
     // Declares a local variable with a value (event and function parameters).
     TVarItem& DeclareLocal(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, Value value);
-    TVarList& locals() { return locals_; }
     TLabelList& labels() { return labels_; }
 
     // --- Errors -------------------------------------------------------------------
@@ -77,20 +83,35 @@ public:
 
     // --- State --------------------------------------------------------------------
     const std::string& context() const { return context_; }
-    std::size_t position() const { return pos_; }
+    std::size_t position() const { return scanner_.position(); }
 
 private:
     friend class NestingGuard;
 
-    // The scanner state saved while a sub-text is evaluated.
+    // The state saved while a sub-text is evaluated.
     struct TQVProcess {
         ScriptObject* currentObject;
         int peekDepth;
         std::string addressedWindow;
         ScriptObject* window;
-        std::size_t position;
-        std::string working;
+        TScanner::Displaced text;
     };
+
+    // The sizes (and the window names' revision) the facts were found with.
+    struct TableStamp {
+        std::size_t reserved = 0, constants = 0, methods = 0, windowNames = 0;
+        bool operator==(const TableStamp&) const = default;
+    };
+
+    // One node of the arithmetic evaluator's operator stack: an operator byte, a bracket,
+    // or an operand whose kind is its type code.
+    struct TOpStack {
+        TTokenKind kind;
+        Value value;
+        TItem item;
+    };
+    // Operator stacks kept for reuse, one per nesting level of the evaluator.
+    class OpStackLease;
 
     // The result of a member chain (or of an operand that may start one).
     struct ChainResult {
@@ -101,17 +122,24 @@ private:
     };
 
     void install(std::string_view text);
-    TQVProcess saveState();
+    // Reads `text` in place of the current text until restoreState.
+    TQVProcess enterSubText(std::string text);
     void restoreState(TQVProcess& saved);
 
-    // Scanner pieces (scanner.cpp).
-    void scanString(TToken& token);
-    void scanWord(TToken& token);
+    // Token pieces (tokens.cpp).
+    NameFacts& factsOf(std::string_view name);
+    // Notes a local just created (when the list grew from `localsBefore`) in the memo.
+    void noteLocal(std::string_view name, TVarItem& variable, std::size_t localsBefore);
+    const TToken& peekToken();
     void resolveName(TToken& token);
-    bool resolveObjectName(TToken& token);
+    bool resolveObjectName(TToken& token, NameFacts& facts);
     void readArrayElement(TToken& token, TVarItem& variable);
     void composeSuffix(std::string& name);
-    void skipErrorRest();
+    void skipErrorRest() { scanner_.SkipToStatementEnd(); }
+    // True when a registry entry's callback is to run now. A look-ahead runs none, and the
+    // token it is reading is then not kept for the real read.
+    bool callbackRuns(const script::TMethodItem& entry);
+    void runCallback(script::TMethodItem& entry, ScriptObject* owner, TToken& result);
     bool peekIs(TTokenKind kind);
     TTokenKind peekKind();
     void accept(const TToken& token);
@@ -149,11 +177,7 @@ private:
     TVarList locals_;
     TLabelList labels_;
 
-    // Scanner state.
-    std::string typed_;   // the text as typed (line counting only)
-    std::string working_; // the working text
-    std::size_t pos_ = 0;
-    std::size_t statementStart_ = 0;
+    TScanner scanner_;
     int peekDepth_ = 0;
     bool resolveNames_ = true;
     bool declaring_ = false;
@@ -165,25 +189,38 @@ private:
     std::string windowName_;
     std::string addressedWindow_;      // the window addressed by the current member chain
     int nesting_ = 0;
+    int deepestNesting_ = 0; // the deepest nesting since the current look-ahead began
+    static constexpr int kNestingMargin = 20;
     bool errorInText_ = false;
+    std::uint64_t callbacks_ = 0;      // registry callbacks run so far
 
-    // Line counting: CR bytes of typed_ before lineCachePos_.
-    std::size_t lineCachePos_ = 0;
-    int lineCacheCount_ = 0;
-
-    std::string key_; // scratch buffer for lookups
+    // What the tables that stay put while a text is checked say about each spelling met:
+    // the reserved words, the window names, the named constants and the registry always;
+    // the locals and the objects of the checked window as long as they are known not to
+    // have changed. Emptied with each text.
+    NameFactsTable nameFacts_;
+    std::size_t localsNoted_ = 0; // locals noted in the memo: all of them while it equals locals_.size()
+    std::string key_;             // scratch buffer for upper-casing
+    TableStamp factsStamp_;
+    std::uint64_t factsGeneration_ = 0;
+    std::vector<std::unique_ptr<std::vector<TOpStack>>> opStacks_;
+    std::size_t opStacksInUse_ = 0;
+    TToken peeked_; // the last token peeked that the cache does not hold
 
     // Tokens already scanned by a look-ahead of the current statement, by position, so
-    // that reading them again costs no second classification. Only tokens whose scan
-    // reported nothing and evaluated nothing are kept; any change to the tables, the
-    // variables or the working text empties the cache.
+    // that reading them again costs no second classification (an array element's index
+    // included). Only tokens whose scan reported nothing, composed no suffix and skipped
+    // no callback are kept, so the real read would give the same token; any change to the
+    // tables, the variables or the working text empties the cache.
     struct CachedToken {
         std::size_t start;
         TToken token;
     };
-    std::vector<CachedToken> tokenCache_;
+    static constexpr std::size_t kTokenCacheSize = 64;
+    std::vector<CachedToken> tokenCache_; // never grows past its reserve
+    mutable std::size_t cacheHint_ = 0;   // where the next search of the cache starts
     int suppressedErrors_ = 0; // errors a look-ahead did not report
-    bool impureScan_ = false;  // the current scan evaluated an index or a suffix
+    bool impureScan_ = false;  // the current scan composed a suffix or skipped a callback
     void invalidateTokens() { tokenCache_.clear(); }
     const TToken* cachedToken(std::size_t start) const;
 };

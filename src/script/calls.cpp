@@ -99,10 +99,10 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
     }
     if (reportMode)
         entry.args[1] = Value(script::cmReportType);
-    if (peekDepth_ == 0 && entry.callback) {
+    if (callbackRuns(entry)) {
         invalidateTokens(); // a built-in that acts may change what names denote
         try {
-            entry.callback(owner, entry.args, result);
+            runCallback(entry, owner, result);
         } catch (const std::exception&) {
             ReportError(errOperation);
             return errorToken();
@@ -118,9 +118,9 @@ TToken TAnalysisCls::readProperty(TMethodItem& entry, ScriptObject* owner, const
     result.kind = static_cast<TTokenKind>(entry.kind);
     result.item = &entry;
     entry.args[1] = Value(script::cmReportType);
-    if (peekDepth_ == 0 && entry.callback) {
+    if (callbackRuns(entry)) {
         try {
-            entry.callback(owner, entry.args, result);
+            runCallback(entry, owner, result);
         } catch (const std::exception&) {
             ReportError(errOperation);
             return errorToken();
@@ -169,7 +169,7 @@ std::string TAnalysisCls::memberName() {
     if (token.kind != tkUndeclared)
         return {};
     std::string name = std::move(token.name);
-    if (pos_ < working_.size() && working_[pos_] == '#')
+    if (scanner_.At('#'))
         composeSuffix(name);
     return name;
 }
@@ -221,24 +221,24 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
             return result;
         }
         std::string key = cls + "." + member;
-        TMethodItem* entry = system_.methods.Find(key);
+        TMethodItem* entry = factsOf(key).method;
         if (entry == nullptr && peekKind() == '.') {
             // Some members carry a point in their own name ("출력방식.점크기").
-            const std::size_t before = pos_;
+            const std::size_t before = scanner_.position();
             NextToken();
             const std::string more = memberName();
-            TMethodItem* joined = more.empty() ? nullptr : system_.methods.Find(key + "." + more);
+            TMethodItem* joined = more.empty() ? nullptr : factsOf(key + "." + more).method;
             if (joined != nullptr) {
                 entry = joined;
                 member += "." + more;
             } else {
-                pos_ = before;
+                scanner_.SetPosition(before);
             }
         }
         TToken nameToken;
         nameToken.name = member;
         nameToken.value = Value(member);
-        nameToken.position = static_cast<std::int32_t>(pos_);
+        nameToken.position = static_cast<std::int32_t>(scanner_.position());
 
         if (entry == nullptr && firstMember && windowStart) {
             // The first member after a window name may be an object of that window.

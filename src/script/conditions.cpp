@@ -125,11 +125,11 @@ TToken TAnalysisCls::parseConditionItem() {
     }
     bool bracketedCondition = false;
     if (next == '(') {
-        const std::size_t start = pos_;
+        const std::size_t start = scanner_.position();
         NextToken();
         bracketedCondition = lookAheadIsCondition();
         if (!bracketedCondition)
-            pos_ = start; // an arithmetic side that starts with a bracket
+            scanner_.SetPosition(start); // an arithmetic side that starts with a bracket
     }
     if (bracketedCondition) {
         item = parseCondition();

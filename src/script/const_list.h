@@ -25,6 +25,11 @@ public:
     // The same for a name already upper-cased (upperName).
     const TConstItem* findUpper(const std::string& key) const;
     std::size_t size() const { return items_.size(); }
+    // Calls visit(upper-cased name, constant) for every constant, in no particular order.
+    template <typename Visit> void forEach(Visit visit) const {
+        for (const auto& [key, item] : items_)
+            visit(key, item);
+    }
 
 private:
     std::unordered_map<std::string, TConstItem> items_;

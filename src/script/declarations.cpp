@@ -73,7 +73,10 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
         }
 
         invalidateTokens();
+        const std::size_t before = table.size();
         TVarItem& variable = table.create(name.name, type, dims);
+        if (&table == &locals_)
+            noteLocal(name.name, variable, before);
         if (!dims.empty() && peekKind() == '=') {
             if (!checkInitialiser(variable))
                 return;

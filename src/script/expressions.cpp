@@ -13,14 +13,6 @@ namespace {
 
 constexpr TTokenKind kBracket = '(';
 
-// One node of the operator stack: an operator byte, a bracket, or an operand whose kind
-// is its type code.
-struct TOpStack {
-    TTokenKind kind;
-    Value value;
-    TItem item;
-};
-
 bool isOperator(TTokenKind kind) { return kind == '+' || kind == '-' || kind == '*' || kind == '/' || kind == '%'; }
 bool isOperand(TTokenKind kind) { return kind >= kTypeNone; }
 
@@ -59,15 +51,38 @@ TTokenKind combinedNumberKind(TTokenKind left, TTokenKind right) { return left =
 
 } // namespace
 
+// Lends the evaluator an empty operator stack of the analyser's for as long as it lives;
+// the stacks of the nesting levels are kept, so their storage is allocated once.
+class TAnalysisCls::OpStackLease {
+public:
+    explicit OpStackLease(TAnalysisCls& analyser) : analyser_(analyser) {
+        auto& stacks = analyser_.opStacks_;
+        if (analyser_.opStacksInUse_ == stacks.size())
+            stacks.push_back(std::make_unique<std::vector<TOpStack>>());
+        stack_ = stacks[analyser_.opStacksInUse_++].get();
+    }
+    ~OpStackLease() {
+        stack_->clear();
+        --analyser_.opStacksInUse_;
+    }
+    OpStackLease(const OpStackLease&) = delete;
+    OpStackLease& operator=(const OpStackLease&) = delete;
+    std::vector<TOpStack>& stack() { return *stack_; }
+
+private:
+    TAnalysisCls& analyser_;
+    std::vector<TOpStack>* stack_;
+};
+
 // --- Choosing the form -----------------------------------------------------------------
 
 bool TAnalysisCls::lookAheadIsCondition() {
-    const std::size_t start = pos_;
+    const std::size_t start = scanner_.position();
     int depth = 0;
     bool condition = false;
     bool done = false;
     while (!done) {
-        TToken token = PeekToken();
+        const TToken& token = peekToken(); // good until the next token is read
         const TTokenKind kind = token.kind;
         if (kind == tkEnd || kind == tkError)
             break;
@@ -102,7 +117,7 @@ bool TAnalysisCls::lookAheadIsCondition() {
             break;
         default:
             if (kind == tkTypeName || kind == tkObject || kind == tkWindow) {
-                const TToken after = PeekToken();
+                const TToken& after = peekToken();
                 if (after.kind == tkEnd || after.kind == tkError)
                     done = true;
                 else
@@ -111,7 +126,7 @@ bool TAnalysisCls::lookAheadIsCondition() {
             break;
         }
     }
-    pos_ = start;
+    scanner_.SetPosition(start);
     return condition;
 }
 
@@ -136,7 +151,8 @@ TToken TAnalysisCls::EvaluateArithmetic() {
     if (guard.tooDeep())
         return result;
 
-    std::vector<TOpStack> stack;
+    OpStackLease lease(*this);
+    std::vector<TOpStack>& stack = lease.stack();
     stack.push_back({kBracket, {}, {}});
     int depth = 0;
     bool objectOperand = false;
@@ -184,7 +200,7 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                 }
                 continue;
             }
-            Value value = node.value;
+            Value value = std::move(node.value);
             if (negate) {
                 if (!isNumericType(static_cast<TTypeCode>(node.kind)))
                     return node.kind == kTypeText ? errTextOperation : errObjectArithmetic;
@@ -249,8 +265,8 @@ TToken TAnalysisCls::EvaluateArithmetic() {
 
     try {
         while (true) {
-            SkipBlanksAndComments();
-            const std::size_t before = pos_;
+            scanner_.SkipBlanksAndComments();
+            const std::size_t before = scanner_.position();
             TToken token = NextToken();
             TTokenKind kind = token.kind;
 
@@ -261,11 +277,11 @@ TToken TAnalysisCls::EvaluateArithmetic() {
             if (first && (endsArithmetic(kind) || kind == ')'))
                 return fail(errUnknownName); // a bad first operand
             if (kind == ')' && depth == 0) {
-                pos_ = before; // belongs to an enclosing construct
+                scanner_.SetPosition(before); // belongs to an enclosing construct
                 break;
             }
             if (endsArithmetic(kind)) {
-                pos_ = before;
+                scanner_.SetPosition(before);
                 break;
             }
             if (kind == kwElse)
@@ -310,35 +326,35 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                     return fail(first ? errUnknownName : errSyntax);
                 if (top == kTypeText)
                     return fail(errTypeMismatch);
-                const TToken next = NextToken();
-                if (next.kind == tkError)
+                TToken operand = NextToken();
+                const TTokenKind nextKind = operand.kind;
+                if (nextKind == tkError)
                     return fail(0);
-                if (next.kind == '(') {
+                if (nextKind == '(') {
                     stack.push_back({kind, {}, {}});
                     stack.push_back({kBracket, {}, {}});
                     ++depth;
                     continue;
                 }
-                TToken operand = next;
-                if (isMethodKind(next.kind) || next.kind == tkTypeName ||
-                    isChainObjectType(static_cast<TTypeCode>(next.kind))) {
-                    operand = resolveOperand(next).value;
+                if (isMethodKind(nextKind) || nextKind == tkTypeName ||
+                    isChainObjectType(static_cast<TTypeCode>(nextKind))) {
+                    operand = resolveOperand(std::move(operand)).value;
                     if (operand.kind == tkError)
                         return fail(0);
                     if (operand.kind == kTypeNone || operand.kind == tkProcedure)
                         return fail(errNoResult);
-                } else if (next.kind == kwTrue || next.kind == kwFalse) {
+                } else if (nextKind == kwTrue || nextKind == kwFalse) {
                     return fail(errTypeMismatch);
-                } else if (next.kind == tkUndeclared) {
+                } else if (nextKind == tkUndeclared) {
                     return fail(errUnknownName);
                 }
                 const OperandClass operandClass = classify(operand);
                 if (operandClass == OperandClass::Text)
-                    return fail(isMethodKind(next.kind) ? errTypeMismatch : errTextOperation);
+                    return fail(isMethodKind(nextKind) ? errTypeMismatch : errTextOperation);
                 if (operandClass != OperandClass::Number)
-                    return fail(operandClass == OperandClass::NoResult && !isMethodKind(next.kind) ? errSyntax
+                    return fail(operandClass == OperandClass::NoResult && !isMethodKind(nextKind) ? errSyntax
                                                                                                  : errTypeMismatch);
-                if (const int code = applyProduct(kind, {operand.kind, operand.value, {}}))
+                if (const int code = applyProduct(kind, {operand.kind, std::move(operand.value), {}}))
                     return fail(code);
                 continue;
             }
@@ -380,7 +396,7 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                     return token;
                 if (stack.back().kind == kBracket && onlyBracketsBelow()) {
                     // Inside brackets of its own: "(참)" is the value itself.
-                    stack.push_back({token.kind, token.value, token.item});
+                    stack.push_back({token.kind, std::move(token.value), token.item});
                     first = false;
                     continue;
                 }
@@ -388,13 +404,13 @@ TToken TAnalysisCls::EvaluateArithmetic() {
                             : classify(token) == OperandClass::Object ? errObjectArithmetic
                                                                        : errSyntax);
             case OperandClass::Window:
-                if (const int code = push({token.kind, token.value, token.item}))
+                if (const int code = push({token.kind, std::move(token.value), token.item}))
                     return fail(code);
                 objectOperand = true;
                 break;
             case OperandClass::Number:
             case OperandClass::Text:
-                if (const int code = push({token.kind, token.value, token.item}))
+                if (const int code = push({token.kind, std::move(token.value), token.item}))
                     return fail(code);
                 objectOperand = false;
                 break;
@@ -419,19 +435,16 @@ TToken TAnalysisCls::EvaluateArithmetic() {
 // --- Sub-texts and bracketed texts -----------------------------------------------------
 
 TToken TAnalysisCls::EvaluateSubText(std::string_view text) {
-    bool blank = true;
-    for (char c : text)
-        if (!bytes::isBlank(static_cast<unsigned char>(c)))
-            blank = false;
-    if (blank) {
+    if (bytes::isBlankText(text)) {
         TToken none;
         none.kind = kTypeNone;
         return none;
     }
-    TQVProcess saved = saveState();
-    working_.assign(text);
-    working_ += ',';
-    pos_ = 0;
+    std::string subText;
+    subText.reserve(text.size() + 1);
+    subText.append(text);
+    subText += ',';
+    TQVProcess saved = enterSubText(std::move(subText));
     TToken result = EvaluateExpression();
     restoreState(saved);
     // After an error inside the sub-text the statement around it is abandoned: the
@@ -442,59 +455,10 @@ TToken TAnalysisCls::EvaluateSubText(std::string_view text) {
 }
 
 bool TAnalysisCls::CollectBracketText(std::string& out) {
-    SkipBlanksAndComments();
-    const std::size_t size = working_.size();
-    if (pos_ >= size || working_[pos_] != '(')
-        return false;
-    const std::size_t start = pos_ + 1;
-    int round = 0;
-    int square = 0;
-    std::size_t i = start;
-    while (i < size) {
-        const char c = working_[i];
-        if (c == '"') {
-            // A literal is kept as written, doubled quotes included.
-            std::size_t j = i + 1;
-            while (true) {
-                const std::size_t quote = working_.find('"', j);
-                if (quote == std::string::npos) {
-                    j = size;
-                    break;
-                }
-                if (quote + 1 < size && working_[quote + 1] == '"') {
-                    j = quote + 2;
-                    continue;
-                }
-                j = quote + 1;
-                break;
-            }
-            i = j;
-            continue;
-        }
-        if (c == '(') {
-            ++round;
-        } else if (c == ')') {
-            if (round == 0) {
-                if (square != 0) {
-                    pos_ = i;
-                    ReportError(errBadArray);
-                    return false;
-                }
-                out.assign(working_, start, i - start);
-                pos_ = i + 1;
-                return true;
-            }
-            --round;
-        } else if (c == '[') {
-            ++square;
-        } else if (c == ']') {
-            --square;
-        }
-        ++i;
-    }
-    pos_ = size;
-    ReportError(errCloseBracketExpected);
-    return false;
+    const int fault = scanner_.CollectBracketText(out);
+    if (fault > 0)
+        ReportError(fault);
+    return fault == 0;
 }
 
 } // namespace hanu::script

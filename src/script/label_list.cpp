@@ -18,7 +18,10 @@ std::int32_t TLabelList::findUpper(const std::string& key) const {
     return found == items_.end() ? -1 : found->second;
 }
 
-void TWindowNames::add(std::string_view name) { items_.try_emplace(upperName(name), std::string(name)); }
+void TWindowNames::add(std::string_view name) {
+    ++revision_;
+    items_.try_emplace(upperName(name), std::string(name));
+}
 
 bool TWindowNames::contains(std::string_view name) const {
     if (items_.empty())

@@ -28,6 +28,7 @@ class TWindowNames {
 public:
     template <typename Names> void assign(const Names& names) {
         items_.clear();
+        ++revision_;
         for (const auto& name : names)
             add(name);
     }
@@ -35,9 +36,12 @@ public:
     bool contains(std::string_view name) const;
     bool containsUpper(const std::string& key) const { return items_.count(key) != 0; }
     std::size_t size() const { return items_.size(); }
+    // Changes whenever the list is refilled or grows.
+    std::size_t revision() const { return revision_; }
 
 private:
     std::unordered_map<std::string, std::string> items_; // upper-cased → as given
+    std::size_t revision_ = 0;
     mutable std::string key_;
 };
 

@@ -94,6 +94,11 @@ public:
     bool SetCallback(std::string_view name, TMethodCallback callback);
 
     std::size_t size() const { return items_.size(); }
+    // Calls visit(upper-cased name, entry) for every entry, in no particular order.
+    template <typename Visit> void ForEach(Visit visit) const {
+        for (const auto& [key, item] : items_)
+            visit(key, *item);
+    }
 
 private:
     TMethodItem& add(TTokenKind kind, std::string_view name, TMethodCallback callback,

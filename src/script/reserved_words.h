@@ -25,6 +25,11 @@ public:
     TTokenKind find(std::string_view word) const;
     TTokenKind findUpper(const std::string& key) const;
     std::size_t size() const { return items_.size(); }
+    // Calls visit(upper-cased word, id) for every word, in no particular order.
+    template <typename Visit> void forEach(Visit visit) const {
+        for (const auto& [key, id] : items_)
+            visit(key, id);
+    }
 
 private:
     std::unordered_map<std::string, TTokenKind> items_; // upper-cased word → id

@@ -3,6 +3,7 @@
 #include "script/analysis.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hanu::script {
 
@@ -12,6 +13,18 @@ ScriptSystem::ScriptSystem(ProjectView& project)
 ScriptSystem::~ScriptSystem() = default;
 
 void ScriptSystem::RefreshWindowNames() { windowNames.assign(project_.windowNames()); }
+
+const NameFacts* ScriptSystem::BuiltInFacts(std::string_view key) {
+    const std::size_t sizes[3] = {reserved.size(), constants.size(), methods.size()};
+    if (!std::equal(std::begin(sizes), std::end(sizes), std::begin(builtInsFrom_)) || builtIns_.empty()) {
+        builtIns_.clear();
+        reserved.forEach([this](const std::string& word, TTokenKind id) { builtIns_.at(word).reserved = id; });
+        constants.forEach([this](const std::string& name, const TConstItem& item) { builtIns_.at(name).constant = &item; });
+        methods.ForEach([this](const std::string& name, TMethodItem& entry) { builtIns_.at(name).method = &entry; });
+        std::copy(std::begin(sizes), std::end(sizes), std::begin(builtInsFrom_));
+    }
+    return builtIns_.find(key);
+}
 
 bool ScriptSystem::Check(const CheckRequest& request) {
     RefreshWindowNames();

@@ -10,6 +10,7 @@
 #include "script/const_list.h"
 #include "script/errors.h"
 #include "script/label_list.h"
+#include "script/name_facts.h"
 #include "script/project_view.h"
 #include "script/reserved_words.h"
 #include "script/var_list.h"
@@ -48,8 +49,15 @@ public:
     // found: no fault before the text and none in it (the list's active flag aside).
     bool Check(const CheckRequest& request);
 
+    // The reserved word, named constant and built-in of an upper-cased name, gathered in
+    // one table for the checker (window names are not among them); nullptr when the name
+    // is none of these. The table is rebuilt when one of the lists has grown.
+    const NameFacts* BuiltInFacts(std::string_view key);
+
 private:
     ProjectView& project_;
+    NameFactsTable builtIns_;
+    std::size_t builtInsFrom_[3] = {0, 0, 0}; // the sizes of the lists it was built from
     std::unique_ptr<TAnalysisCls> shared_;
 };
 

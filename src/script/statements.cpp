@@ -6,6 +6,10 @@
 #include "script/script_system.h"
 
 namespace hanu::script {
+namespace {
+// Texts declare about one local in this many bytes, or fewer.
+constexpr std::size_t kTextBytesPerLocal = 128;
+} // namespace
 
 bool TAnalysisCls::isDeclaringGlobals() const { return initContext_; }
 
@@ -20,6 +24,8 @@ bool TAnalysisCls::CheckText(const CheckRequest& request) {
     errorInText_ = false;
     nesting_ = 0;
     install(request.text);
+    // A long text declares many locals: room for them is made once.
+    locals_.reserve(locals_.size() + request.text.size() / kTextBytesPerLocal);
 
     int braces = 0;
     while (true) {
@@ -31,10 +37,10 @@ bool TAnalysisCls::CheckText(const CheckRequest& request) {
             ++braces;
         else if (first == '}')
             --braces;
-        const std::size_t before = pos_;
+        const std::size_t before = scanner_.position();
         CheckStatement();
-        if (pos_ <= before)
-            pos_ = before + 1; // every statement moves on by at least one byte
+        if (scanner_.position() <= before)
+            scanner_.SetPosition(before + 1); // every statement moves on by at least one byte
     }
     if (braces != 0 && !errorInText_)
         ReportError(errUnbalancedBraces);
@@ -45,10 +51,11 @@ void TAnalysisCls::CheckStatement() {
     NestingGuard guard(*this);
     if (guard.tooDeep())
         return;
-    SkipBlanksAndComments();
-    statementStart_ = pos_;
+    scanner_.SkipBlanksAndComments();
+    scanner_.MarkStatementStart();
     // Tokens behind the statement are not read again.
-    std::erase_if(tokenCache_, [this](const CachedToken& entry) { return entry.start < statementStart_; });
+    const std::size_t start = scanner_.statementStart();
+    std::erase_if(tokenCache_, [start](const CachedToken& entry) { return entry.start < start; });
     TToken first = NextToken();
     const TTokenKind kind = first.kind;
 
@@ -183,10 +190,10 @@ void TAnalysisCls::checkBody() {
             ++level;
             continue;
         }
-        const std::size_t before = pos_;
+        const std::size_t before = scanner_.position();
         CheckStatement();
-        if (pos_ <= before)
-            pos_ = before + 1;
+        if (scanner_.position() <= before)
+            scanner_.SetPosition(before + 1);
     }
 }
 
@@ -243,7 +250,7 @@ void TAnalysisCls::checkLabel(const TToken& first) {
         return;
     }
     invalidateTokens();
-    labels_.add(first.name, static_cast<std::int32_t>(pos_));
+    labels_.add(first.name, static_cast<std::int32_t>(scanner_.position()));
 }
 
 namespace {
@@ -356,10 +363,10 @@ void TAnalysisCls::checkPropertyAssignment(const ChainResult& chain) {
     }
     entry.args[0] = value.value;
     entry.args[1] = Value(script::cmSetValue);
-    if (peekDepth_ == 0 && entry.callback) {
+    if (callbackRuns(entry)) {
         TToken result = chain.value;
         try {
-            entry.callback(chain.owner, entry.args, result);
+            runCallback(entry, chain.owner, result);
         } catch (const std::exception&) {
             ReportError(errOperation);
         }

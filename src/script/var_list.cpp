@@ -36,17 +36,17 @@ TArray* TVarItem::array() const {
 }
 
 TVarItem* TVarList::insert(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, bool& created) {
-    auto [where, inserted] = items_.try_emplace(upperName(name));
+    upperNameInto(name, key_);
+    auto [where, inserted] = items_.try_emplace(key_);
     created = inserted;
+    TVarItem* item = &where->second;
     if (!inserted)
-        return where->second.get();
-    auto item = std::make_unique<TVarItem>();
+        return item;
     item->name.assign(name);
     item->type = type;
     for (std::size_t i = 0; i < dims.size() && i < kMaxDimensions && dims[i] != 0; ++i)
         item->dims[i] = dims[i];
-    where->second = std::move(item);
-    return where->second.get();
+    return item;
 }
 
 TVarItem& TVarList::create(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims) {
@@ -86,7 +86,8 @@ TVarItem* TVarList::findUpper(const std::string& key) const {
     if (items_.empty())
         return nullptr;
     const auto found = items_.find(key);
-    return found == items_.end() ? nullptr : found->second.get();
+    // A list hands out its variables for writing, as the checker stores into them.
+    return found == items_.end() ? nullptr : const_cast<TVarItem*>(&found->second);
 }
 
 } // namespace hanu::script

@@ -48,13 +48,22 @@ public:
     TVarItem& createWithValue(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, Value value);
     TVarItem* find(std::string_view name) const;
     TVarItem* findUpper(const std::string& key) const;
+    // Calls visit(variable) for every variable, in no particular order.
+    template <typename Visit> void forEach(Visit visit) {
+        for (auto& entry : items_)
+            visit(entry.second);
+    }
     void clear() { items_.clear(); }
+    // Makes room for this many variables at once, so that declaring them rehashes nothing.
+    void reserve(std::size_t count) { items_.reserve(count); }
     std::size_t size() const { return items_.size(); }
 
 private:
     TVarItem* insert(std::string_view name, TTypeCode type, std::span<const std::int32_t> dims, bool& created);
 
-    std::unordered_map<std::string, std::unique_ptr<TVarItem>> items_; // upper-cased name
+    // Upper-cased name → variable; the map's nodes keep their place, so a variable's
+    // address stays valid as others are added.
+    std::unordered_map<std::string, TVarItem> items_;
     mutable std::string key_;
 };
 
