@@ -107,6 +107,8 @@ TEST(Builtins, TextFunctions) {
         {"s := 문자붙여(\"가\", \"b\");", "s", "가b"},
         {"n := 문자길이(\"가a\");", "n", "3"},
         {"s := 대문자로(\"abc가\") + 소문자로(\"ABC\");", "s", "ABC가abc"},
+        // double-byte characters whose trail byte is a Latin letter (0x81 0x61, 0x81 0x41) stay whole
+        {"s := 대문자로(\"갵a\") + 소문자로(\"갂A\");", "s", "갵A갂a"},
         {"n := 문자비교(\"a\", \"b\") * 10 + 문자대충비교(\"ABC\", \"abc\");", "n", "-10"},
         {"s := \"[\" + 공백제거(\"  x y  \") + \"|\" + 좌공백제거(\" x \") + \"|\" + 우공백제거(\" x \") + \"]\";", "s",
          "[x y|x | x]"},

@@ -1,6 +1,8 @@
 // Text built-ins (entries 68-80 and 127-132). Texts are CP949 bytes: every position and
 // length counts bytes, 1-based where the language counts.
 #include "runtime/core/lib/builtin.h"
+
+#include "platform/latin_case.h"
 #include "runtime/core/lib/number_format.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
@@ -17,27 +19,27 @@ const std::string& text(const BuiltinCall& c, std::size_t i) { return c.args[i].
 double num(const BuiltinCall& c, std::size_t i) { return c.args[i].asNumber(); }
 
 bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// Lead bytes of CP949's double-byte characters, whose trail bytes may lie in the Latin letter
+// range: a case change passes over the pair.
+constexpr unsigned char kFirstLeadByte = 0x81;
+constexpr unsigned char kLastLeadByte = 0xFE;
 
-Value toUpper(BuiltinCall& c) {
-    std::string s = text(c, 0);
-    std::transform(s.begin(), s.end(), s.begin(), upperAscii);
-    return Value::text(std::move(s));
-}
+Value toUpper(BuiltinCall& c) { return Value::text(platform::upperName(text(c, 0))); }
 Value toLower(BuiltinCall& c) {
     std::string s = text(c, 0);
-    std::transform(s.begin(), s.end(), s.begin(), lowerAscii);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(s[i]);
+        if (byte >= kFirstLeadByte && byte <= kLastLeadByte)
+            ++i;
+        else if (byte >= 'A' && byte <= 'Z')
+            s[i] = static_cast<char>(byte - 'A' + 'a');
+    }
     return Value::text(std::move(s));
 }
 Value sign(int order) { return Value::number(order < 0 ? -1 : (order > 0 ? 1 : 0)); }
 Value compareText(BuiltinCall& c) { return sign(text(c, 0).compare(text(c, 1))); }
 Value compareTextLoosely(BuiltinCall& c) {
-    std::string a = text(c, 0);
-    std::string b = text(c, 1);
-    std::transform(a.begin(), a.end(), a.begin(), upperAscii);
-    std::transform(b.begin(), b.end(), b.begin(), upperAscii);
-    return sign(a.compare(b));
+    return sign(platform::CompareNames(text(c, 0), text(c, 1)));
 }
 Value trimBoth(BuiltinCall& c) {
     const std::string& s = text(c, 0);
