@@ -12,6 +12,8 @@ namespace hanu::platform {
 // untouched.
 std::string upperName(std::string_view name);
 void upperNameInto(std::string_view name, std::string& out);
+// Lower-cases the Latin letters A–Z likewise.
+std::string lowerName(std::string_view name);
 
 // <0, 0, >0 like strcmp on the upper-cased names.
 int CompareNames(std::string_view a, std::string_view b);

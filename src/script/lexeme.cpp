@@ -7,26 +7,45 @@
 
 namespace hanu::script {
 
-bool ScanStringLiteral(std::string_view text, std::size_t pos, std::string& value, std::size_t& end) {
-    value.clear();
-    std::size_t i = pos + 1;
+std::size_t StringLiteralEnd(std::string_view text, std::size_t pos) {
     const std::size_t size = text.size();
+    std::size_t i = pos + 1;
     while (true) {
         const void* quote = i < size ? std::memchr(text.data() + i, '"', size - i) : nullptr;
-        if (quote == nullptr) {
-            end = size;
-            return false;
-        }
+        if (quote == nullptr)
+            return std::string_view::npos;
         const auto at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
-        value.append(text, i, at - i);
         if (at + 1 < size && text[at + 1] == '"') {
-            value += '"';
             i = at + 2;
             continue;
         }
-        end = at + 1;
-        return true;
+        return at + 1;
     }
+}
+
+std::string StringLiteralValue(std::string_view literal) {
+    std::string value;
+    std::string_view inside = literal.substr(1, literal.size() - 2);
+    while (true) {
+        const std::size_t quote = inside.find('"');
+        if (quote == std::string_view::npos) {
+            value.append(inside);
+            return value;
+        }
+        value.append(inside.substr(0, quote + 1)); // a doubled quote gives one
+        inside.remove_prefix(quote + 2);
+    }
+}
+
+bool ScanStringLiteral(std::string_view text, std::size_t pos, std::string& value, std::size_t& end) {
+    end = StringLiteralEnd(text, pos);
+    if (end == std::string_view::npos) {
+        end = text.size();
+        value.clear();
+        return false;
+    }
+    value = StringLiteralValue(text.substr(pos, end - pos));
+    return true;
 }
 
 WordLexeme ScanWordLexeme(std::string_view text, std::size_t pos) {

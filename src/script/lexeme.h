@@ -9,8 +9,15 @@
 
 namespace hanu::script {
 
-// From the opening '"' at `pos`: the literal's value ("" inside stands for one '"') and
-// the offset after the closing quote. False when the text ends first (end = size).
+// From the opening '"' at `pos`: the offset after the closing quote, the next '"' that is
+// not doubled; npos when the text ends first.
+std::size_t StringLiteralEnd(std::string_view text, std::size_t pos);
+
+// The value of a literal written with its quotes: the bytes between them, "" standing for one '"'.
+std::string StringLiteralValue(std::string_view literal);
+
+// From the opening '"' at `pos`: the literal's value and the offset after the closing
+// quote. False when the text ends first (end = size).
 bool ScanStringLiteral(std::string_view text, std::size_t pos, std::string& value, std::size_t& end);
 
 // A word from `pos` (a name byte, a digit, or a '.' before a digit): its end, whether it

@@ -126,41 +126,18 @@ TTokenKind TScanner::PeekSymbol() {
 }
 
 void TScanner::scanString(Lexeme& lexeme) {
-    // A literal ends at the next '"' that is not doubled.
-    const std::size_t size = text_.size();
-    std::size_t i = pos_ + 1;
-    while (true) {
-        const void* quote = std::memchr(text_.data() + i, '"', size - i);
-        if (quote == nullptr) {
-            pos_ = size;
-            lexeme.kind = LexemeKind::Fault;
-            lexeme.fault = errQuoteExpected;
-            return;
-        }
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(quote) - text_.data());
-        if (at + 1 < size && text_[at + 1] == '"') {
-            i = at + 2;
-            continue;
-        }
-        pos_ = at + 1;
-        lexeme.kind = LexemeKind::String;
+    const std::size_t end = StringLiteralEnd(text_, pos_);
+    if (end == std::string_view::npos) {
+        pos_ = text_.size();
+        lexeme.kind = LexemeKind::Fault;
+        lexeme.fault = errQuoteExpected;
         return;
     }
+    pos_ = end;
+    lexeme.kind = LexemeKind::String;
 }
 
-std::string TScanner::StringValue(const Lexeme& lexeme) const {
-    std::string value;
-    std::string_view inside = text_.substr(lexeme.start + 1, lexeme.end - lexeme.start - 2);
-    while (true) {
-        const std::size_t quote = inside.find('"');
-        if (quote == std::string_view::npos) {
-            value.append(inside);
-            return value;
-        }
-        value.append(inside.substr(0, quote + 1)); // a doubled quote gives one
-        inside.remove_prefix(quote + 2);
-    }
-}
+std::string TScanner::StringValue(const Lexeme& lexeme) const { return StringLiteralValue(Spelling(lexeme)); }
 
 void TScanner::scanWord(Lexeme& lexeme) {
     // A word runs to the next symbol byte; a point belongs to a number but ends a name. The

@@ -19,23 +19,9 @@ const std::string& text(const BuiltinCall& c, std::size_t i) { return c.args[i].
 double num(const BuiltinCall& c, std::size_t i) { return c.args[i].asNumber(); }
 
 bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-// Lead bytes of CP949's double-byte characters, whose trail bytes may lie in the Latin letter
-// range: a case change passes over the pair.
-constexpr unsigned char kFirstLeadByte = 0x81;
-constexpr unsigned char kLastLeadByte = 0xFE;
-
+// Double-byte characters stay whole: their trail bytes may lie in the Latin letter range.
 Value toUpper(BuiltinCall& c) { return Value::text(platform::upperName(text(c, 0))); }
-Value toLower(BuiltinCall& c) {
-    std::string s = text(c, 0);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(s[i]);
-        if (byte >= kFirstLeadByte && byte <= kLastLeadByte)
-            ++i;
-        else if (byte >= 'A' && byte <= 'Z')
-            s[i] = static_cast<char>(byte - 'A' + 'a');
-    }
-    return Value::text(std::move(s));
-}
+Value toLower(BuiltinCall& c) { return Value::text(platform::lowerName(text(c, 0))); }
 Value sign(int order) { return Value::number(order < 0 ? -1 : (order > 0 ? 1 : 0)); }
 Value compareText(BuiltinCall& c) { return sign(text(c, 0).compare(text(c, 1))); }
 Value compareTextLoosely(BuiltinCall& c) {
