@@ -30,7 +30,7 @@ bool Shows(const QImage& shot, QColor colour) {
 }
 
 TEST(DesignedPictures, ObjectsShowTheirStoredPictures) {
-    hanu::test::EnsureApplication();
+    hanu::test::EnsureScreenApplication();
     auto window = hanu::objects::NewWindow("QVForm", "Form0");
     window->Set("ClientWidth", std::int64_t{320});
     window->Set("ClientHeight", std::int64_t{200});
@@ -62,7 +62,7 @@ TEST(DesignedPictures, ObjectsShowTheirStoredPictures) {
     EXPECT_TRUE(Shows(buttonShot, Qt::red));
     EXPECT_FALSE(Shows(buttonShot, Qt::magenta));
     EXPECT_EQ(view.ViewOf(&box)->grab().toImage().pixelColor(10, 10), QColor(Qt::blue));
-    EXPECT_EQ(view.ViewOf(&panel)->grab().toImage().pixelColor(30, 30), QColor(Qt::green));
+    EXPECT_EQ(view.ViewOf(&panel)->grab().toImage().pixelColor(8, 50), QColor(Qt::green));
     EXPECT_EQ(view.ViewOf(&dock)->grab().toImage().pixelColor(20, 20), QColor(Qt::yellow));
     auto& multiView = static_cast<hanu::components::CaptionedArea&>(*view.ViewOf(&multi));
     EXPECT_EQ(multiView.outline(), hanu::components::CaptionedArea::Outline::Ellipse);

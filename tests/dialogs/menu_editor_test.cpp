@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -62,7 +61,7 @@ QTreeWidgetItem* Node(QTreeWidget& tree, const char* name) {
 struct MenuFixture : ::testing::Test {
     std::unique_ptr<Component> window = hanu::objects::NewWindow("QVForm", "Form0");
     Component& menu = hanu::editors::MainMenuOf(*window);
-    MenuFixture() { hanu::test::EnsureApplication(); }
+    MenuFixture() { hanu::test::EnsureScreenApplication(); }
 
     // An editor on a menu made of: 메뉴0(메뉴1(메뉴2) 메뉴3) 메뉴4 (sub-items as written).
     std::unique_ptr<TMenu_f> Built() {
@@ -178,13 +177,13 @@ TEST_F(MenuFixture, ADropFromTheMouseTellsTheIconFromTheRow) {
     EXPECT_TRUE(tree.onIcon(*target, QPoint(row.left() + 8, row.center().y())));
     EXPECT_FALSE(tree.onIcon(*target, QPoint(row.right() - 4, row.center().y())));
 
-    // A real drop event onto the row's text.
+    // Let go on the row's text, then on an icon.
     tree.setCurrentItem(Node(tree, "메뉴3"));
-    QMimeData* data = new QMimeData;
-    QDropEvent drop(QPointF(row.right() - 4, row.center().y()), Qt::MoveAction, data, Qt::LeftButton, {});
-    QApplication::sendEvent(tree.viewport(), &drop);
-    delete data;
+    tree.dropAt(QPoint(row.right() - 4, row.center().y()));
     EXPECT_EQ(Shape(tree), "메뉴0(메뉴1(메뉴2)) 메뉴4(메뉴3)");
+    const QRect first = tree.visualItemRect(Node(tree, "메뉴0"));
+    tree.dropAt(QPoint(first.left() + 8, first.center().y()));
+    EXPECT_EQ(Shape(tree), "메뉴3 메뉴0(메뉴1(메뉴2)) 메뉴4");
     hanu::test::SaveDialogShot(*editor, "menu-editor");
 }
 

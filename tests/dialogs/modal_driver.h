@@ -2,9 +2,10 @@
 // next modal window of its type, acts on it and records what it showed.
 #pragma once
 
-#include "support/qt_application.h"
+#include "support/qt_screen.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>

@@ -41,7 +41,7 @@ struct PictureFixture : ::testing::Test {
     std::string pcx, ico, bmp, wide, wmf, damaged;
 
     PictureFixture() {
-        hanu::test::EnsureApplication();
+        hanu::test::EnsureScreenApplication();
         // A 3 × 2 colour picture: the first pixel (1, 4, 200).
         pcx = dir.file("colours.pcx");
         hanu::test::writeFileBytes(

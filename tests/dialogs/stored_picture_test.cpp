@@ -6,7 +6,7 @@
 #include "pictures/qt/stored_image.h"
 #include "pictures/stored_picture.h"
 #include "platform/stream/component_text.h"
-#include "support/qt_application.h"
+#include "support/qt_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(StoredPicture, ClassicFormsReadAndWriteBackByteForByte) {
 
 TEST(StoredPicture, EachGraphicClassFramesItsOwnData) {
     const std::string icon = FromHex("0000 0100 0000");
-    const std::string gif = "GIF89a" + FromHex("0100 0100 00 00 00 3B");
+    const std::string gif = "GIF89a" + FromHex("0100 0100 00 00 00 3B"); // 14 bytes
     const std::string jpeg = FromHex("FFD8FFE0 0000");
     const std::string emf = FromHex("01000000") + std::string(36, '\0') + " EMF" + std::string(8, '\0');
     struct Case {
@@ -66,9 +66,9 @@ TEST(StoredPicture, EachGraphicClassFramesItsOwnData) {
         std::string file;
     } cases[] = {
         {"icon: bare", FromHex("05") + "TIcon" + icon, icon},
-        {"gif: size first", FromHex("09") + "TGIFImage" + FromHex("0F000000") + gif, gif},
+        {"gif: size first", FromHex("09") + "TGIFImage" + FromHex("0E000000") + gif, gif},
         {"jpeg: size first", FromHex("0A") + "TJPEGImage" + FromHex("06000000") + jpeg, jpeg},
-        {"metafile: size counts itself", FromHex("09") + "TMetafile" + FromHex("34000000") + emf, emf},
+        {"metafile: size counts itself", FromHex("09") + "TMetafile" + FromHex("38000000") + emf, emf},
     };
     for (const Case& c : cases) {
         const auto read = ReadStoredPicture(c.stored, PictureFrame::ClassPrefixed);
@@ -108,7 +108,7 @@ TEST(StoredPicture, EmptyAndDamagedBytes) {
 }
 
 TEST(StoredPicture, ShowsAsAnImageAndStoresAnImageAsABitmap) {
-    hanu::test::EnsureApplication();
+    hanu::test::EnsureScreenApplication();
     const QImage image = hanu::pictures::qt::ImageOfStoredPicture(kPictureData, PictureFrame::ClassPrefixed);
     ASSERT_EQ(image.size(), QSize(2, 1));
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::red));
@@ -130,7 +130,7 @@ TEST(StoredPicture, ShowsAsAnImageAndStoresAnImageAsABitmap) {
 }
 
 TEST(StoredPicture, WindowFileKeepsPictureBytes) {
-    hanu::test::EnsureApplication();
+    hanu::test::EnsureScreenApplication();
     auto window = hanu::objects::NewWindow("QVForm", "Form0");
     hanu::objects::Component& button = hanu::objects::CreateObject(hanu::objects::kind::BitBtn, *window, {8, 8, 75, 25});
     hanu::objects::Component& box = hanu::objects::CreateObject(hanu::objects::kind::MulImage, *window, {8, 40, 64, 64});

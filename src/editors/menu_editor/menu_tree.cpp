@@ -37,14 +37,17 @@ void MenuTree::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void MenuTree::dropEvent(QDropEvent* event) {
-    const QPoint at = event->position().toPoint();
-    QTreeWidgetItem* target = itemAt(at);
-    QTreeWidgetItem* dragged = currentItem();
     // The nodes are moved here; the view must not remove the dragged rows itself.
     event->setDropAction(Qt::CopyAction);
     event->accept();
+    dropAt(event->position().toPoint());
+}
+
+void MenuTree::dropAt(const QPoint& viewportPoint) {
+    QTreeWidgetItem* target = itemAt(viewportPoint);
+    QTreeWidgetItem* dragged = currentItem();
     if (dragged && target)
-        emit dropRequested(dragged, target, onIcon(*target, at));
+        emit dropRequested(dragged, target, onIcon(*target, viewportPoint));
 }
 
 } // namespace hanu::editors

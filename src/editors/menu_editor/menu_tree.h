@@ -17,6 +17,8 @@ public:
 
     // Whether a point of the viewport lies on the icon of the node shown there.
     bool onIcon(const QTreeWidgetItem& item, const QPoint& viewportPoint) const;
+    // The dragged (current) node let go at a point of the viewport.
+    void dropAt(const QPoint& viewportPoint);
 
 signals:
     void dropRequested(QTreeWidgetItem* dragged, QTreeWidgetItem* target, bool onIcon);
