@@ -20,4 +20,14 @@ void PointAtButton(const QAbstractButton& button) {
     QCursor::setPos(button.mapToGlobal(corner));
 }
 
+void CentredDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    CentreOnScreen(*this);
+    if (QAbstractButton* button = mainButton())
+        PointAtButton(*button);
+}
+
 } // namespace hanu::components

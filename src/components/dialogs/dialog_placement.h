@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QWidget>
 
 namespace hanu::components {
@@ -15,5 +16,19 @@ void CentreOnScreen(QWidget& dialog);
 // Moves the mouse pointer onto the button, kPointerInsetFromCorner left of and above its
 // lower-right corner.
 void PointAtButton(const QAbstractButton& button);
+
+// A dialog that, when first shown, centres itself and puts the pointer on its main button.
+class CentredDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    virtual QAbstractButton* mainButton() const = 0;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool placed_ = false;
+};
 
 } // namespace hanu::components

@@ -49,7 +49,7 @@ int DecimalOr(const QString& text, int fallback) {
     return ok ? value : fallback;
 }
 
-TScroll_Form::TScroll_Form(QWidget* parent, const ScrollBarValues& values) : QDialog(parent) {
+TScroll_Form::TScroll_Form(QWidget* parent, const ScrollBarValues& values) : CentredDialog(parent) {
     setObjectName(QStringLiteral("Scroll_Form"));
     setWindowTitle(QStringLiteral("스크롤"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -92,13 +92,5 @@ ScrollBarValues TScroll_Form::values() const {
     return values;
 }
 
-void TScroll_Form::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    CentreOnScreen(*this);
-    PointAtButton(*okButton_);
-}
 
 } // namespace hanu::components

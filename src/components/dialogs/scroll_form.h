@@ -1,13 +1,13 @@
 // "스크롤": the scroll-bar dialog — six rows for one scroll bar of a window.
 #pragma once
 
+#include "components/dialogs/dialog_placement.h"
 #include "components/dialogs/property_dialogs.h"
 
-#include <QDialog>
+#include <QPushButton>
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace hanu::components {
 
@@ -15,7 +15,7 @@ namespace hanu::components {
 // anything else.
 int DecimalOr(const QString& text, int fallback);
 
-class TScroll_Form : public QDialog {
+class TScroll_Form : public CentredDialog {
     Q_OBJECT
 public:
     TScroll_Form(QWidget* parent, const ScrollBarValues& values);
@@ -33,10 +33,9 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QAbstractButton* mainButton() const override { return okButton_; }
 
 private:
-    bool placed_ = false;
     QLineEdit* increment_ = nullptr;
     QLineEdit* margin_ = nullptr;
     QLineEdit* position_ = nullptr;

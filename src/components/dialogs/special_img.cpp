@@ -54,7 +54,7 @@ QImage OnBlack(const QImage& picture) {
 
 } // namespace
 
-TSpecial_Img::TSpecial_Img(QWidget* parent, Mode mode) : QDialog(parent), mode_(mode) {
+TSpecial_Img::TSpecial_Img(QWidget* parent, Mode mode) : CentredDialog(parent), mode_(mode) {
     setObjectName(QStringLiteral("Special_Img"));
     setWindowTitle(QStringLiteral("그림"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -191,13 +191,5 @@ void TSpecial_Img::accept() {
     QDialog::accept();
 }
 
-void TSpecial_Img::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    CentreOnScreen(*this);
-    PointAtButton(*okButton_);
-}
 
 } // namespace hanu::components

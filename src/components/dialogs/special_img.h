@@ -3,20 +3,20 @@
 // and on OK hands back what to store — only when something was loaded or cleared.
 #pragma once
 
-#include <QDialog>
-#include <QImage>
-#include <QString>
+#include "components/dialogs/dialog_placement.h"
 
+#include <QImage>
+#include <QPushButton>
+#include <QString>
 #include <functional>
 #include <string>
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace hanu::components {
 
-class TSpecial_Img : public QDialog {
+class TSpecial_Img : public CentredDialog {
     Q_OBJECT
 public:
     enum class Mode { Bitmap, Icon };
@@ -54,7 +54,7 @@ public slots:
     void accept() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QAbstractButton* mainButton() const override { return okButton_; }
 
 private:
     TSpecial_Img(QWidget* parent, Mode mode);
@@ -69,7 +69,6 @@ private:
     std::string bitmapFile_;
     std::string iconFile_;
     bool changed_ = false;
-    bool placed_ = false;
     QString extension_;
     QGroupBox* frame_ = nullptr;
     QLabel* img_ = nullptr;      // Img

@@ -57,7 +57,7 @@ bool LooksLikeTextFile(std::string_view head) {
     });
 }
 
-TSpecial_Memo::TSpecial_Memo(QWidget* parent, const QStringList& lines) : QDialog(parent) {
+TSpecial_Memo::TSpecial_Memo(QWidget* parent, const QStringList& lines) : CentredDialog(parent) {
     setObjectName(QStringLiteral("Special_Memo"));
     setWindowTitle(QStringLiteral("문서"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -154,13 +154,5 @@ void TSpecial_Memo::loadFile(const QString& path) {
     setBoxLines(SplitLines(FromCp949(*cp949)));
 }
 
-void TSpecial_Memo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    CentreOnScreen(*this);
-    PointAtButton(*okButton_);
-}
 
 } // namespace hanu::components

@@ -2,15 +2,15 @@
 // rich text, after the text-file test and its question), a clear button and OK / Cancel.
 #pragma once
 
-#include <QDialog>
+#include "components/dialogs/dialog_placement.h"
+
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <string_view>
 
 class QMenu;
-class QPushButton;
 class QTextEdit;
 
 namespace hanu::components {
@@ -20,7 +20,7 @@ namespace hanu::components {
 inline constexpr std::size_t kTextTestLength = 4096;
 bool LooksLikeTextFile(std::string_view head);
 
-class TSpecial_Memo : public QDialog {
+class TSpecial_Memo : public CentredDialog {
     Q_OBJECT
 public:
     TSpecial_Memo(QWidget* parent, const QStringList& lines);
@@ -44,13 +44,12 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    QAbstractButton* mainButton() const override { return okButton_; }
 
 private:
     void setBoxLines(const QStringList& lines);
 
     bool rich_ = false;
-    bool placed_ = false;
     QTextEdit* textBox_ = nullptr; // Text_Box
     QMenu* popup_ = nullptr;       // Text_Popup
     QPushButton* openButton_ = nullptr;

@@ -1,18 +1,17 @@
 #include "editors/menu_editor/menu_form.h"
 
+#include "components/dialogs/dialog_placement.h"
 #include "components/qt_text.h"
 #include "editors/menu_editor/menu_tree.h"
 #include "objects/unique_names.h"
 #include "platform/codepage.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -244,11 +243,7 @@ void TMenu_f::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    components::CentreOnScreen(*this);
 }
 
 void TMenu_f::changeEvent(QEvent* event) {
