@@ -35,6 +35,10 @@ QImage StoredImageOf(const objects::Component& object, std::string_view property
     return image;
 }
 
+std::string StoredAnimationOf(std::string_view gifFile) {
+    return pictures::WriteStoredPicture({{}, std::string(gifFile)}, pictures::PictureFrame::SizePrefixed);
+}
+
 QPixmap GlyphOf(const objects::Component& object) {
     const QImage glyphs = StoredImageOf(object, kGlyphProperty);
     if (glyphs.isNull())

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <string>
 #include <string_view>
 
 namespace hanu::components {
@@ -21,6 +22,9 @@ pictures::PictureFrame FrameOfSlot(PictureSlot slot);
 // property, it stores nothing or its bytes cannot be read. The animation's GIF is read
 // whether it is stored with its size before it or bare.
 QImage StoredImageOf(const objects::Component& object, std::string_view property);
+
+// What the animation object stores in "Image.Data" for a GIF file: its size, then the file.
+std::string StoredAnimationOf(std::string_view gifFile);
 
 // A button's glyph as drawn: the first of the NumGlyphs images side by side in "Glyph.Data",
 // with the colour of its lower-left pixel transparent. Null for none.

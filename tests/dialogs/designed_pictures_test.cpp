@@ -3,6 +3,8 @@
 #include "designer/designed_window.h"
 #include "dialogs/modal_driver.h"
 #include "objects/creation.h"
+#include "components/stored_pictures.h"
+#include "pictures/picture_builders.h"
 #include "pictures/qt/stored_image.h"
 
 #include <QPushButton>
@@ -50,6 +52,9 @@ TEST(DesignedPictures, ObjectsShowTheirStoredPictures) {
     Component& multi = hanu::objects::CreateObject(kind::MultiBtn, *window, {8, 80, 90, 40});
     multi.Set("Style", std::int64_t{2}); // the ellipse
     multi.Set("Glyph.Data", hanu::pictures::qt::StoreImageAsBitmap(glyph, PictureFrame::SizePrefixed));
+    Component& animation = hanu::objects::CreateObject(kind::AniGif, *window, {110, 80, 40, 40});
+    animation.Set("Stretch", true);
+    animation.Set("Image.Data", hanu::components::StoredAnimationOf(hanu::test::pictures::GifFile({255, 0, 255})));
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::darkCyan);
     window->Set("Icon.Data", hanu::pictures::qt::IconFileOfImage(icon));
@@ -67,6 +72,7 @@ TEST(DesignedPictures, ObjectsShowTheirStoredPictures) {
     auto& multiView = static_cast<hanu::components::CaptionedArea&>(*view.ViewOf(&multi));
     EXPECT_EQ(multiView.outline(), hanu::components::CaptionedArea::Outline::Ellipse);
     EXPECT_TRUE(Shows(multiView.grab().toImage(), Qt::red));
+    EXPECT_EQ(view.ViewOf(&animation)->grab().toImage().pixelColor(20, 20), QColor(255, 0, 255));
     EXPECT_FALSE(view.windowIcon().isNull());
     hanu::test::SaveDialogShot(view, "designed-window-pictures");
 
