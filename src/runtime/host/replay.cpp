@@ -76,8 +76,30 @@ void SendKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers, const QS
     QApplication::sendEvent(&widget, &release);
 }
 
+// A user's click or key goes to the active window: the window under the pointer becomes it.
+void Activate(QWidget& widget) {
+    QWidget* window = widget.window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+}
+
+// A press gives the focus to the first widget from the one pressed up to its window that
+// takes the focus by clicks, as the platform's own presses do.
+void FocusByClick(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget->isWindow())
+            return;
+    }
+}
+
 void Focus(QWidget& widget) {
-    widget.activateWindow();
+    Activate(widget);
     widget.setFocus(Qt::MouseFocusReason);
 }
 
@@ -291,12 +313,14 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
 }
 
 void ReplayDriver::mouseClick(QWidget& widget, QPoint at, bool doubleClick) {
+    Activate(widget);
     QPoint local = at;
     QPointer<QWidget> receiver = Receiver(widget, local);
     const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
         if (receiver)
             SendMouse(*receiver, type, local, Qt::LeftButton, buttons);
     };
+    FocusByClick(receiver);
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
     if (!doubleClick)
@@ -306,9 +330,13 @@ void ReplayDriver::mouseClick(QWidget& widget, QPoint at, bool doubleClick) {
 }
 
 void ReplayDriver::drag(QWidget& widget, QPoint from, QPoint to) {
+    Activate(widget);
     QPoint local = from;
     QPointer<QWidget> receiver = Receiver(widget, local);
     const QPoint offset = local - from;
+    if (!receiver)
+        return;
+    FocusByClick(receiver);
     if (!receiver)
         return;
     SendMouse(*receiver, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
