@@ -251,3 +251,65 @@ TEST_F(Host, ReplayLinesThatCannotRunOrExpectationsNotMet) {
 
 } // namespace
 } // namespace hanu::test
+
+namespace hanu::test {
+namespace {
+
+TEST_F(Host, MenuItemsModalWindowsAndTheProgramsEnd) {
+    const std::string main = WindowText(
+        "창0", "  Menu = OKMenu\n"
+               "  object OKMenu: TMainMenu\n"
+               "    object 파일1: TQVMenuItem\n      QVName = '파일'\n      Caption = '파일'\n"
+               "      object 끝1: TQVMenuItem\n        QVName = '끝'\n        Caption = '끝'\n" +
+                   EventProperty("QVOnClick", {"끝내;", "이름표1.제목 := \"끝나지 않음\";"}) +
+                   "      end\n    end\n  end\n" + Object("TQVLabel", "이름표1", 8, 8) +
+                   Object("TQVBitBtn", "열기", 8, 40, EventProperty("QVOnClick", {"이름표1.제목 := 수문(창1.독점창보여);"})));
+    const std::string dialog =
+        WindowText("창1", Object("TQVBitBtn", "확인", 8, 8, "    ModalResult = 6\n"), false);
+    const std::string program = programs.build({main, dialog});
+    // The modal show waits until its window closes; the button's modal result is its result.
+    const ProgramRun run = programs.run(program, "click 창0.열기\n"
+                                                 "expect 창1.보이기 참\n"
+                                                 "click 창1.확인\n"
+                                                 "expect 창0.이름표1.제목 6\n"
+                                                 "menu 창0.끝\n"
+                                                 "expect 창0.이름표1.제목 끝나지 않음\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_EQ(run.trace(), (std::vector<std::string>{"창0.열기(클릭했을때)", "창0.끝(클릭했을때)"}));
+}
+
+TEST_F(Host, EndDuringStartUpAndADamagedProgramEndWithZero) {
+    const std::string program =
+        programs.build({WindowText("창0", EventProperty("QVOnCreate", {";"}))}, "끝내;\n실수: a;\n");
+    const ProgramRun ended = programs.run(program, "expect 창0.보이기 참\n");
+    EXPECT_EQ(ended.exitCode, 0) << Joined(ended.lines);
+    EXPECT_TRUE(ended.lines.empty()) << Joined(ended.lines);
+
+    // A window block whose bytes were overwritten.
+    const CommandResult described = runCommand("HANURUN_DESCRIBE=1 '" + program + "'");
+    const std::size_t at = described.output.find("창0 offset ");
+    ASSERT_NE(at, std::string::npos) << described.output;
+    const std::size_t offset = std::stoul(described.output.substr(at + std::string("창0 offset ").size()));
+    std::string bytes = readFileBytes(program);
+    for (std::size_t i = offset + 8; i < offset + 40 && i < bytes.size(); ++i)
+        bytes[i] = '\x5A';
+    writeFileBytes(program, bytes);
+    const ProgramRun damaged = programs.run(program, "");
+    EXPECT_EQ(damaged.exitCode, 0) << Joined(damaged.lines);
+    EXPECT_EQ(damaged.lines, std::vector<std::string>{"실행파일이 손상되었습니다"});
+}
+
+TEST_F(Host, TheWatchdogAbandonsARunawayTextWithoutBlocking) {
+    const std::string window = WindowText(
+        "창0", Object("TQVLabel", "이름표1", 8, 8) +
+                   Object("TQVBitBtn", "버튼1", 8, 40,
+                          EventProperty("QVOnClick", {"실수: a;", "되풀이 (참) {", "a := a + 1;", "}"})) +
+                   Object("TQVBitBtn", "버튼2", 100, 40, EventProperty("QVOnClick", {"이름표1.제목 := \"다음\";"})));
+    const ProgramRun run = programs.runWith(programs.build({window}), "HANURUN_ERRORS=stderr",
+                                            "click 창0.버튼1\nclick 창0.버튼2\nexpect 창0.이름표1.제목 다음\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"명령이 오래 실행되고 있습니다. 계속할까요?"});
+}
+
+} // namespace
+} // namespace hanu::test

@@ -160,14 +160,30 @@ void ReplayDriver::step() {
         runner_.endProgram(0);
         return;
     }
-    const Line& line = lines_[next_++];
+    const Line line = lines_[next_++];
+    if (line.text.startsWith(QLatin1String("wait "))) {
+        int waitMs = 0;
+        const Failure failure = run(line.text, waitMs);
+        if (failure.code != 0)
+            fail(line, failure);
+        else
+            QTimer::singleShot(waitMs, this, &ReplayDriver::step);
+        return;
+    }
+    // The next line is due once this one has run, or while it waits in a modal window's loop.
+    QPointer<QTimer> due = new QTimer(this);
+    due->setSingleShot(true);
+    connect(due, &QTimer::timeout, this, [this, due] {
+        due->deleteLater();
+        step();
+    });
+    due->start(0);
     int waitMs = 0;
     const Failure failure = run(line.text, waitMs);
     if (failure.code != 0) {
+        delete due.data();
         fail(line, failure);
-        return;
     }
-    QTimer::singleShot(waitMs, this, &ReplayDriver::step);
 }
 
 void ReplayDriver::fail(const Line& line, const Failure& failure) {
