@@ -23,13 +23,6 @@ bool Contains(const std::vector<std::string>& all, const std::vector<std::string
     return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
-
 class Host : public ::testing::Test {
 protected:
     BuiltPrograms programs;
@@ -244,8 +237,9 @@ TEST_F(Host, ReplayLinesThatCannotRunOrExpectationsNotMet) {
     for (const Case& c : cases) {
         const ProgramRun run = programs.run(program, c.script);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.script << Joined(run.lines);
-        if (*c.printed != '\0')
+        if (*c.printed != '\0') {
             EXPECT_TRUE(run.printed(c.printed)) << c.script << Joined(run.lines);
+        }
     }
 }
 

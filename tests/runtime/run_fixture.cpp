@@ -74,6 +74,13 @@ ProgramRun BuiltPrograms::runWith(const std::string& program, const std::string&
     return run;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
 std::string WindowText(const std::string& name, const std::string& body, bool shown) {
     return "object " + name + ": TQVForm\n  QVName = '" + name +
            "'\n  Left = 100\n  Top = 100\n  Width = 320\n  Height = 240\n  Caption = '" + name + "'\n  QVVisibled = " +

@@ -35,6 +35,8 @@ private:
     int built_ = 0;
 };
 
+// Lines as one text, each ending in a line break (for failure messages).
+std::string Joined(const std::vector<std::string>& lines);
 // A window text: `object NAME: TQVForm` with the given body lines (already indented).
 std::string WindowText(const std::string& name, const std::string& body, bool shown = true);
 // An event property holding a text (lines joined by CR LF), as window texts write it.

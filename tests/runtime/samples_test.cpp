@@ -15,13 +15,6 @@ struct Sample {
     const char* replay;
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
-
 class Samples : public ::testing::Test {
 protected:
     std::string build(const std::string& project) {

@@ -238,23 +238,9 @@ bool EventRouter::keyPress(const Watched& watched, QWidget& widget, QKeyEvent& e
     written(runner_.fire(watched.handle, kKeyDown, args));
     if (code != 0 && key == 0)
         return true;
-    QString text = event.text();
+    const QString text = event.text();
     bool changed = key != code;
-    QString typed;
-    for (const QChar c : text) {
-        if (!c.isPrint()) {
-            typed += c;
-            continue;
-        }
-        const int character = CharacterCode(QString(c));
-        int back = character;
-        if (const auto result = runner_.fire(watched.handle, kKeyChar, {{"_키", Value::number(character)}}))
-            back = static_cast<int>(result->front().asNumber());
-        if (back != character)
-            changed = true;
-        if (back != 0)
-            typed += back == character ? QString(c) : CharacterOf(back);
-    }
+    const QString typed = characters(watched.handle, text, changed);
     if (!changed)
         return false;
     if (text.isEmpty() && key != code) {
@@ -273,22 +259,31 @@ bool EventRouter::keyPress(const Watched& watched, QWidget& widget, QKeyEvent& e
     return true;
 }
 
-bool EventRouter::inputMethod(const Watched& watched, QWidget& widget, QInputMethodEvent& event) {
-    const QString commit = event.commitString();
-    if (commit.isEmpty())
-        return false;
+QString EventRouter::characters(core::ObjectHandle handle, const QString& text, bool& changed) {
     QString kept;
-    bool changed = false;
-    for (const QChar c : commit) {
+    for (const QChar c : text) {
+        if (!c.isPrint()) {
+            kept += c;
+            continue;
+        }
         const int character = CharacterCode(QString(c));
         int back = character;
-        if (const auto result = runner_.fire(watched.handle, kKeyChar, {{"_키", Value::number(character)}}))
+        if (const auto result = runner_.fire(handle, kKeyChar, {{"_키", Value::number(character)}}))
             back = static_cast<int>(result->front().asNumber());
         if (back != character)
             changed = true;
         if (back != 0)
             kept += back == character ? QString(c) : CharacterOf(back);
     }
+    return kept;
+}
+
+bool EventRouter::inputMethod(const Watched& watched, QWidget& widget, QInputMethodEvent& event) {
+    const QString commit = event.commitString();
+    if (commit.isEmpty())
+        return false;
+    bool changed = false;
+    const QString kept = characters(watched.handle, commit, changed);
     if (!changed)
         return false;
     QInputMethodEvent replaced(event.preeditString(), event.attributes());

@@ -47,6 +47,9 @@ private:
 
     bool mouse(const Watched& watched, QWidget& widget, QMouseEvent& event);
     bool keyPress(const Watched& watched, QWidget& widget, QKeyEvent& event);
+    // Fires 자판을 눌렀을때 for each printable character; what is left of the text after the
+    // write-back (_키 0 drops a character, another value replaces it); `changed` when any did.
+    QString characters(core::ObjectHandle handle, const QString& text, bool& changed);
     bool inputMethod(const Watched& watched, QWidget& widget, QInputMethodEvent& event);
     bool windowEvent(const Watched& watched, QWidget& widget, QEvent& event);
     void clicked(core::ObjectHandle handle);

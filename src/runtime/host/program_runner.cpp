@@ -62,7 +62,6 @@ ProgramRunner::~ProgramRunner() {
     // The views go before the router that watches them.
     for (auto& window : windows_)
         window->view.reset();
-    freed_.clear();
 }
 
 void ProgramRunner::start() {
@@ -224,10 +223,24 @@ std::optional<std::vector<Value>> ProgramRunner::fire(ObjectHandle handle, int e
     core::RunResult result;
     try {
         result = machine_.run(run);
-    } catch (...) {
+    } catch (const core::QuitRequest&) {
         // A quit or an abandon passing through a nested invocation: carried on by the member
         // call that led here, once the widgets have returned.
         pending_ = std::current_exception();
+        running_.pop_back();
+        return std::nullopt;
+    } catch (const core::AbandonRequest&) {
+        pending_ = std::current_exception();
+        running_.pop_back();
+        return std::nullopt;
+    } catch (const std::exception&) {
+        // Nothing but the language's own errors may leave a text: anything else is a fault
+        // in an operation, reported as one, and the program goes on.
+        core::RunReport report;
+        report.code = core::rtOperation;
+        report.lines.push_back(core::RunErrorMessage(core::rtOperation) +
+                               script::ReportLine(0, run.place.window, run.place.object, run.place.context, 1));
+        reportError(report);
         running_.pop_back();
         return std::nullopt;
     }

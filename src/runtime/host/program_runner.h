@@ -142,7 +142,6 @@ private:
         std::string name; // registered (upper-cased for lookup in windowsByName_)
         std::unique_ptr<WindowView> view;
         std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
-        std::vector<core::FunctionSlot> noSlots;
         bool modal = false;
     };
 
@@ -169,7 +168,6 @@ private:
     std::map<ObjectHandle, HostObject> objects_;
     std::map<ObjectHandle, std::vector<core::FunctionSlot>> slots_;
     std::vector<std::unique_ptr<LoadedWindow>> windows_; // in load order
-    std::vector<std::unique_ptr<WindowView>> freed_;
     ObjectHandle nextHandle_ = 1;
     ObjectHandle mainWindow_ = core::kNoObject;
     std::vector<std::pair<ObjectHandle, int>> running_; // the invocations on the stack
