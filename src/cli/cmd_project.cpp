@@ -115,6 +115,12 @@ int Make(const Arguments& arguments) {
             throw Failure(path + ": a second window named " + Shown(window->QVName()));
         model.AddWindow(std::move(window), std::string()).Modified = true;
     }
+    if (const auto manual = arguments.option("manual")) {
+        const std::string window = platform::codepage::utf8ToCp949(*manual);
+        if (!names.contains(window))
+            throw Failure("--manual names no window of the project: " + *manual);
+        model.AddManualWindow(window);
+    }
     std::filesystem::create_directories(folder);
     SaveInto(session, prompts, folder, name);
     std::cout << folder << "/" << name << ".qvp\n";
@@ -176,7 +182,7 @@ int Show(const Arguments& arguments) {
 } // namespace
 
 int runProject(const Words& words) {
-    const Arguments arguments(words, {"init"});
+    const Arguments arguments(words, {"init", "manual"});
     const std::string& action = arguments.at(0, "new|make|show");
     if (action == "new")
         return New(arguments);

@@ -28,8 +28,9 @@ const std::vector<Command>& commands() {
          runCheckText},
         {"normalise", "normalise FILE                               prints the normalised text", runNormalise},
         {"project", "project new DIR NAME                         creates an empty project with one window 창0, saved\n"
-                    "  hanuc project make DIR NAME [--init FILE] WINDOW.txt...   saves the project DIR/NAME.qvp of text-form windows\n"
-                    "                                                   (each into DIR/<window name>.qvw) and init commands\n"
+                    "  hanuc project make DIR NAME [--init FILE] [--manual WINDOW] WINDOW.txt...   saves the project DIR/NAME.qvp of\n"
+                    "                                                   text-form windows (each into DIR/<window name>.qvw) and\n"
+                    "                                                   init commands; --manual: a window loaded only by command\n"
                     "  hanuc project show FILE.qvp                      prints a project's init commands, name, windows and manual windows",
          runProject},
         {"check", "check PROJECT.qvp                            checks the whole project; prints the error list", runCheck},

@@ -7,6 +7,8 @@ namespace hanu::runtime {
 enum class RuntimeText {
     ErrorBoxCaption, // 오류발생
     NoSuchWindow,    // after the window name in double quotes
+    DamagedProgram,  // 실행파일이 손상되었습니다
+    LongRunning,     // the watchdog's question
     Count
 };
 

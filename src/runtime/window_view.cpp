@@ -6,6 +6,7 @@
 #include "objects/object_kind.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -56,24 +57,6 @@ protected:
     }
 };
 
-void AddMenuItems(const Component& item, QMenu& menu) {
-    for (const Component* child : item.children()) {
-        if (child->kind() != kind::MenuItem || !FlagOf(*child, "Visible", true))
-            continue;
-        const QString caption = TextOf(*child, "Caption");
-        if (caption == QLatin1String(kSeparatorCaption)) {
-            menu.addSeparator();
-        } else if (!child->children().empty()) {
-            AddMenuItems(*child, *menu.addMenu(caption));
-        } else {
-            QAction* action = menu.addAction(caption);
-            action->setCheckable(FlagOf(*child, "Checked"));
-            action->setChecked(FlagOf(*child, "Checked"));
-            action->setEnabled(FlagOf(*child, "Enabled", true));
-        }
-    }
-}
-
 } // namespace
 
 WindowView::WindowView(std::unique_ptr<Component> window, QWidget* parent)
@@ -98,6 +81,46 @@ WindowView::WindowView(std::unique_ptr<Component> window, QWidget* parent)
 
 WindowView::~WindowView() = default;
 
+QWidget* WindowView::controlOf(const Component& object) const {
+    const auto found = views_.find(&object);
+    return found == views_.end() ? nullptr : found->second;
+}
+
+QAction* WindowView::actionOf(const Component& object) const {
+    const auto found = actions_.find(&object);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void WindowView::closeEvent(QCloseEvent* event) {
+    if (!onCloseRequest) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    onCloseRequest();
+}
+
+void WindowView::addMenuItems(const Component& item, QMenu& menu) {
+    for (const Component* child : item.children()) {
+        if (child->kind() != kind::MenuItem || !FlagOf(*child, "Visible", true))
+            continue;
+        const QString caption = TextOf(*child, "Caption");
+        if (caption == QLatin1String(kSeparatorCaption)) {
+            menu.addSeparator();
+        } else if (!child->children().empty()) {
+            QMenu* sub = menu.addMenu(caption);
+            actions_[child] = sub->menuAction();
+            addMenuItems(*child, *sub);
+        } else {
+            QAction* action = menu.addAction(caption);
+            action->setCheckable(FlagOf(*child, "Checked"));
+            action->setChecked(FlagOf(*child, "Checked"));
+            action->setEnabled(FlagOf(*child, "Enabled", true));
+            actions_[child] = action;
+        }
+    }
+}
+
 void WindowView::buildMenus() {
     for (const Component* child : window_->children()) {
         if (child->className() != "TMainMenu")
@@ -105,7 +128,9 @@ void WindowView::buildMenus() {
         for (const Component* item : child->children()) {
             if (item->kind() != kind::MenuItem || !FlagOf(*item, "Visible", true))
                 continue;
-            AddMenuItems(*item, *menuBar()->addMenu(TextOf(*item, "Caption")));
+            QMenu* menu = menuBar()->addMenu(TextOf(*item, "Caption"));
+            actions_[item] = menu->menuAction();
+            addMenuItems(*item, *menu);
         }
     }
 }
@@ -116,6 +141,7 @@ void WindowView::buildControls(const Component& parent, QWidget& parentWidget) {
         QWidget* control = views.Create(*child, &parentWidget);
         if (!control)
             continue;
+        views_[child] = control;
         ++controls_;
         buildControls(*child, *control);
     }

@@ -17,8 +17,6 @@ namespace hanu::runtime::core {
 
 namespace {
 
-// Thrown to end an invocation without a report (the watchdog or the step limit).
-struct Abandon {};
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDayNumberOfEpoch = 25569.0; // 1970-01-01 as a day number
 
@@ -300,11 +298,9 @@ Value Machine::Evaluator::eval(const Expr& e) {
         return Value::truth(truth(e));
     case ExprOp::CallBuiltin:
     case ExprOp::GetBuiltin: {
-        if (e.builtin->handler == nullptr)
-            throw RunError(rtUnknownMember);
         const std::vector<Value> args = builtinArguments(e);
         BuiltinCall call{m_, args, nullptr};
-        return e.builtin->handler(call);
+        return m_.callBuiltin(*e.builtin, call);
     }
     case ExprOp::CallUser: {
         const ObjectHandle function = object(*e.args[0]);
@@ -401,6 +397,17 @@ double Machine::now() {
     return kDayNumberOfEpoch + (seconds + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
 }
 
+Value Machine::callBuiltin(const BuiltinEntry& entry, BuiltinCall& call) {
+    if (hostBuiltins_ != nullptr) {
+        const auto found = hostBuiltins_->find(entry.key);
+        if (found != hostBuiltins_->end())
+            return found->second(call);
+    }
+    if (entry.handler == nullptr)
+        throw RunError(rtUnknownMember);
+    return entry.handler(call);
+}
+
 Value Machine::global(std::string_view name) const {
     const int slot = globalTable_.find(platform::upperName(name));
     if (slot < 0 || static_cast<std::size_t>(slot) >= globals_.size())
@@ -447,7 +454,7 @@ RunResult Machine::run(const TextRun& run) {
         if (onError)
             onError(report);
         return {RunOutcome::Failed, {}};
-    } catch (const Abandon&) {
+    } catch (const AbandonRequest&) {
         trace_.clear();
         if (!outermost)
             throw;
@@ -484,9 +491,9 @@ RunResult Machine::invoke(const TextRun& run) {
 void Machine::countStep() {
     ++steps_;
     if (stepLimit_ != 0 && steps_ > stepLimit_)
-        throw Abandon{};
+        throw AbandonRequest{};
     if (steps_ % kWatchdogInterval == 0 && watchdog && !watchdog())
-        throw Abandon{};
+        throw AbandonRequest{};
 }
 
 void Machine::noteFrame(const Frame& frame) {
@@ -552,10 +559,8 @@ void Machine::execute(Frame& frame) {
                 if (d.op == ExprOp::GetBuiltin) {
                     const std::vector<Value> args = ev.builtinArguments(d);
                     const Value value = ev.eval(*instr.expr);
-                    if (d.builtin->handler == nullptr)
-                        throw RunError(rtUnknownMember);
                     BuiltinCall call{*this, args, &value};
-                    d.builtin->handler(call);
+                    callBuiltin(*d.builtin, call);
                 } else {
                     const ObjectHandle handle = ev.object(*d.args[0]);
                     const std::vector<Value> args = ev.arguments(d, 1);

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hanu::script {
@@ -61,6 +62,15 @@ struct RunResult {
 };
 
 constexpr int kMaxFrames = 256;
+
+// Thrown to end an invocation without a report (the watchdog or the step limit). Nested
+// invocations pass it on; the outermost one ends with RunOutcome::Abandoned.
+struct AbandonRequest {};
+
+// Built-ins the host carries out (dialogs, windows): by upper-cased catalogue key. They take
+// the place of the core's own handler for that key.
+using HostBuiltin = std::function<Value(BuiltinCall& call)>;
+using HostBuiltinTable = std::unordered_map<std::string, HostBuiltin>;
 constexpr std::uint64_t kWatchdogInterval = 4096;
 
 class Machine final : public BuiltinServices {
@@ -83,7 +93,13 @@ public:
     void setStepLimit(std::uint64_t steps) { stepLimit_ = steps; }
     std::uint64_t steps() const { return steps_; }
 
+    // The host's built-ins (kept by the caller; nullptr: none).
+    void setHostBuiltins(const HostBuiltinTable* table) { hostBuiltins_ = table; }
+
     bool quitRequested() const { return quit_; }
+    // The program's end runs texts of its own (제거될때), in which 끝내 is ignored: the host
+    // clears the mark before each.
+    void clearQuit() { quit_ = false; }
     const std::string& programTitle() const { return programTitle_; }
     // A global by name (CP949); empty when none.
     Value global(std::string_view name) const;
@@ -112,6 +128,7 @@ private:
     void execute(Frame& frame);
     Value callUser(ObjectHandle function, const std::string& name, std::vector<Value> args);
     void countStep();
+    Value callBuiltin(const BuiltinEntry& entry, BuiltinCall& call);
     void noteFrame(const Frame& frame);
 
     script::ScriptSystem& system_;
@@ -127,6 +144,7 @@ private:
     std::uint64_t stepLimit_ = 0;
     std::uint32_t seed_ = 0;
     bool quit_ = false;
+    const HostBuiltinTable* hostBuiltins_ = nullptr;
     std::string programTitle_;
     HostSystem hostSystem_;
     SystemLayer* systemLayer_ = &hostSystem_;

@@ -1,0 +1,547 @@
+// The members of the objects of stages 1 and 2 on their widgets: the common set of visual
+// objects (caption, geometry, visibility, enabled, colour, focus, name, handle, spare
+// number), windows (show, hide, close, modal show and result), buttons (click), edits and
+// memos (text, selection, clipboard), check and radio buttons and menu items (checked),
+// timers (interval, running), list and combo boxes (items, current index) and text lists,
+// bound to the widget that owns them or free. A member this host does not carry out is
+// error 38; a member of the wrong kind of object is error 34.
+#include "runtime/host/program_runner.h"
+
+#include "components/captioned_area.h"
+#include "components/qt_text.h"
+#include "objects/object_kind.h"
+#include "platform/codepage.h"
+#include "runtime/core/value/number_text.h"
+#include "runtime/core/vm/run_error.h"
+#include "script/type_codes.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+#include <unordered_map>
+
+namespace hanu::runtime::host {
+namespace {
+
+namespace kind = objects::kind;
+using components::FromCp949;
+using components::ToCp949;
+using core::RunError;
+
+enum class Member {
+    Caption, Text, Lines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name, Handle,
+    ParentWindow, Color, Checked, Interval, Spare, ModalResult, ItemIndex, Modified, SelectedText, Focused, Hint,
+    // calls
+    Show, Hide, Close, ShowModal, Press, Click, Focus, SelectAll, Clear, Resize, SetBounds, Raise, Lower, Repaint,
+    Update, Copy, Cut, Paste,
+    // text lists
+    Count, WholeText, Add, Insert, Delete, Line, IndexOf,
+};
+
+const std::unordered_map<std::string, Member>& Members() {
+    static const std::unordered_map<std::string, Member> table = [] {
+        const std::pair<const char*, Member> rows[] = {
+            {"제목", Member::Caption}, {"문자", Member::Text}, {"내용", Member::Lines}, {"좌변", Member::Left},
+            {"윗변", Member::Top}, {"폭", Member::Width}, {"높이", Member::Height}, {"내부폭", Member::ClientWidth},
+            {"내부높이", Member::ClientHeight}, {"보이기", Member::Visible}, {"보이니", Member::Showing},
+            {"제어", Member::Enabled}, {"이름", Member::Name}, {"핸들", Member::Handle},
+            {"부모창", Member::ParentWindow}, {"색상", Member::Color}, {"표시", Member::Checked},
+            {"시간간격", Member::Interval}, {"찌끼", Member::Spare}, {"독점창결과", Member::ModalResult},
+            {"내용위치", Member::ItemIndex}, {"변경여부", Member::Modified}, {"선택문자", Member::SelectedText},
+            {"활성화상태", Member::Focused}, {"풍선말", Member::Hint}, {"보여", Member::Show}, {"숨겨", Member::Hide},
+            {"닫아", Member::Close}, {"독점창보여", Member::ShowModal}, {"눌러", Member::Press},
+            {"클릭해", Member::Click}, {"활성화해", Member::Focus}, {"모든문자선택해", Member::SelectAll},
+            {"지워", Member::Clear}, {"크기조절해", Member::Resize}, {"위치크기바꿔", Member::SetBounds},
+            {"최상위로", Member::Raise}, {"최하위로", Member::Lower}, {"다시그려", Member::Repaint},
+            {"갱신해", Member::Update}, {"클립보드에복사", Member::Copy}, {"클립보드잘라", Member::Cut},
+            {"클립보드에서붙여", Member::Paste}, {"줄수", Member::Count}, {"전체문자", Member::WholeText},
+            {"추가", Member::Add}, {"삽입", Member::Insert}, {"삭제", Member::Delete}, {"부분문자", Member::Line},
+            {"줄위치", Member::IndexOf},
+        };
+        std::unordered_map<std::string, Member> made;
+        for (const auto& [name, member] : rows)
+            made.emplace(platform::codepage::utf8ToCp949(name), member);
+        return made;
+    }();
+    return table;
+}
+
+Member Find(const std::string& name) {
+    const auto found = Members().find(name);
+    if (found == Members().end())
+        throw RunError(core::rtUnknownMember);
+    return found->second;
+}
+
+template <typename T> T* As(const HostObject& object) { return qobject_cast<T*>(object.widget.data()); }
+
+[[noreturn]] void WrongKind() { throw RunError(core::rtBadCast); }
+
+QWidget& Widget(const HostObject& object) {
+    if (!object.widget)
+        WrongKind();
+    return *object.widget;
+}
+
+int Whole(const Value& value) {
+    const double x = std::trunc(value.asNumber());
+    if (!std::isfinite(x) || std::fabs(x) > 1e9)
+        throw RunError(core::rtBadArgument);
+    return static_cast<int>(x);
+}
+
+// Colours are 0x00BBGGRR.
+QColor ToColor(double value) {
+    const auto v = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+double FromColor(const QColor& color) {
+    return static_cast<double>(color.red() + 256 * color.green() + 65536 * color.blue());
+}
+
+QPalette::ColorRole BackgroundRole(const HostObject& object) {
+    switch (object.kind) {
+    case kind::Edit: case kind::Memo: case kind::ListBox: case kind::ComboBox: return QPalette::Base;
+    case kind::BitBtn: return QPalette::Button;
+    default: return QPalette::Window;
+    }
+}
+
+QString CaptionOf(const HostObject& object) {
+    if (object.action)
+        return object.action->text();
+    if (object.kind == kind::Form)
+        return Widget(object).windowTitle();
+    if (auto* button = As<QAbstractButton>(object))
+        return button->text();
+    if (auto* label = As<QLabel>(object))
+        return label->text();
+    if (auto* group = As<QGroupBox>(object))
+        return group->title();
+    if (auto* area = As<components::CaptionedArea>(object))
+        return area->caption();
+    WrongKind();
+}
+
+void SetCaption(HostObject& object, const QString& caption) {
+    if (object.action)
+        object.action->setText(caption);
+    else if (object.kind == kind::Form)
+        Widget(object).setWindowTitle(caption);
+    else if (auto* button = As<QAbstractButton>(object))
+        button->setText(caption);
+    else if (auto* label = As<QLabel>(object))
+        label->setText(caption);
+    else if (auto* group = As<QGroupBox>(object))
+        group->setTitle(caption);
+    else if (auto* area = As<components::CaptionedArea>(object))
+        area->setCaption(caption);
+    else
+        WrongKind();
+}
+
+// The lines of a list, combo box, memo, or a text list bound to one or free.
+QStringList LinesOf(const HostObject& object) {
+    if (auto* list = As<QListWidget>(object)) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    if (auto* combo = As<QComboBox>(object)) {
+        QStringList lines;
+        for (int i = 0; i < combo->count(); ++i)
+            lines << combo->itemText(i);
+        return lines;
+    }
+    if (auto* memo = As<QPlainTextEdit>(object)) {
+        const QString text = memo->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+    if (!object.widget && object.kind < 0)
+        return components::FromCp949Lines(object.lines);
+    WrongKind();
+}
+
+void SetLines(HostObject& object, const QStringList& lines) {
+    if (auto* list = As<QListWidget>(object)) {
+        list->clear();
+        list->addItems(lines);
+    } else if (auto* combo = As<QComboBox>(object)) {
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(lines);
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* memo = As<QPlainTextEdit>(object)) {
+        memo->setPlainText(lines.join('\n'));
+    } else if (!object.widget && object.kind < 0) {
+        object.lines.clear();
+        for (const QString& line : lines)
+            object.lines.push_back(ToCp949(line));
+    } else {
+        WrongKind();
+    }
+}
+
+int LineIndex(const Value& value, int count, bool endAllowed = false) {
+    const int index = Whole(value);
+    if (index < 0 || index > count || (index == count && !endAllowed))
+        throw RunError(core::rtArrayRange);
+    return index;
+}
+
+} // namespace
+
+Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, const std::string& memberName,
+                               std::span<const Value> args) {
+    // A text list bound to a widget acts on the widget's lines.
+    HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
+    switch (Find(memberName)) {
+    case Member::Caption: return Value::text(ToCp949(CaptionOf(object)));
+    case Member::Text:
+        if (auto* edit = As<QLineEdit>(object))
+            return Value::text(ToCp949(edit->text()));
+        if (auto* combo = As<QComboBox>(object))
+            return Value::text(ToCp949(combo->currentText()));
+        WrongKind();
+    case Member::Lines: {
+        LinesOf(object); // the kind check
+        const ObjectHandle list = newAuxiliary(script::typeCodeOfClassName("TStringList"));
+        objects_[list].owner = handle;
+        return Value::object(list);
+    }
+    case Member::Left: return Value::number(Widget(object).x());
+    case Member::Top: return Value::number(Widget(object).y());
+    case Member::Width:
+        return Value::number(object.kind == kind::Form ? Widget(object).frameGeometry().width() : Widget(object).width());
+    case Member::Height:
+        return Value::number(object.kind == kind::Form ? Widget(object).frameGeometry().height() : Widget(object).height());
+    case Member::ClientWidth: {
+        auto* window = qobject_cast<QMainWindow*>(object.widget.data());
+        return Value::number(window ? window->centralWidget()->width() : Widget(object).contentsRect().width());
+    }
+    case Member::ClientHeight: {
+        auto* window = qobject_cast<QMainWindow*>(object.widget.data());
+        return Value::number(window ? window->centralWidget()->height() : Widget(object).contentsRect().height());
+    }
+    case Member::Visible:
+        if (object.action)
+            return Value::truth(object.action->isVisible());
+        return Value::truth(!Widget(object).isHidden());
+    case Member::Showing: return Value::truth(Widget(object).isVisible());
+    case Member::Enabled:
+        if (object.timer)
+            return Value::truth(object.timer->isActive());
+        if (object.action)
+            return Value::truth(object.action->isEnabled());
+        return Value::truth(Widget(object).isEnabled());
+    case Member::Name: return Value::text(object.name);
+    case Member::Handle: return Value::number(handle);
+    case Member::ParentWindow: return Value::number(object.window);
+    case Member::Color: return Value::number(FromColor(Widget(object).palette().color(BackgroundRole(object))));
+    case Member::Checked:
+        if (object.action)
+            return Value::truth(object.action->isChecked());
+        if (auto* button = As<QAbstractButton>(object))
+            return Value::truth(button->isChecked());
+        WrongKind();
+    case Member::Interval:
+        if (!object.timer)
+            WrongKind();
+        return Value::number(object.timer->interval());
+    case Member::Spare: return Value::text(core::FormatNumber(object.spare));
+    case Member::ModalResult: return Value::number(object.modalResult);
+    case Member::ItemIndex:
+        if (auto* list = As<QListWidget>(object))
+            return Value::number(list->currentRow());
+        if (auto* combo = As<QComboBox>(object))
+            return Value::number(combo->currentIndex());
+        if (auto* memo = As<QPlainTextEdit>(object))
+            return Value::number(memo->textCursor().blockNumber());
+        WrongKind();
+    case Member::Modified:
+        if (auto* edit = As<QLineEdit>(object))
+            return Value::truth(edit->isModified());
+        if (auto* memo = As<QPlainTextEdit>(object))
+            return Value::truth(memo->document()->isModified());
+        WrongKind();
+    case Member::SelectedText:
+        if (auto* edit = As<QLineEdit>(object))
+            return Value::text(ToCp949(edit->selectedText()));
+        if (auto* memo = As<QPlainTextEdit>(object))
+            return Value::text(ToCp949(memo->textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"))));
+        WrongKind();
+    case Member::Focused: return Value::truth(Widget(object).hasFocus());
+    case Member::Hint: return Value::text(ToCp949(Widget(object).toolTip()));
+    case Member::Count: return Value::number(static_cast<double>(LinesOf(target).size()));
+    case Member::WholeText: return Value::text(ToCp949(LinesOf(target).join(QStringLiteral("\r\n"))));
+    case Member::Line: {
+        const QStringList lines = LinesOf(target);
+        if (args.empty())
+            throw RunError(core::rtBadArgument);
+        return Value::text(ToCp949(lines[LineIndex(args[0], static_cast<int>(lines.size()))]));
+    }
+    case Member::IndexOf: {
+        if (args.empty())
+            throw RunError(core::rtBadArgument);
+        return Value::number(static_cast<double>(LinesOf(target).indexOf(FromCp949(args[0].asText()))));
+    }
+    default: return memberCall(object, handle, memberName, args);
+    }
+}
+
+void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std::string& memberName, const Value& value) {
+    HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
+    switch (Find(memberName)) {
+    case Member::Caption: SetCaption(object, FromCp949(value.asText())); return;
+    case Member::Text:
+        if (auto* edit = As<QLineEdit>(object)) {
+            edit->setText(FromCp949(value.asText()));
+            return;
+        }
+        if (auto* combo = As<QComboBox>(object)) {
+            combo->setEditText(FromCp949(value.asText()));
+            return;
+        }
+        WrongKind();
+    case Member::Lines: {
+        const ObjectHandle source = value.asObject();
+        HostObject* from = record(source);
+        if (!from || !from->live)
+            throw RunError(core::rtNoObject);
+        HostObject& fromTarget = from->owner != core::kNoObject && record(from->owner) ? *record(from->owner) : *from;
+        SetLines(object, LinesOf(fromTarget));
+        return;
+    }
+    case Member::Left: Widget(object).move(Whole(value), Widget(object).y()); return;
+    case Member::Top: Widget(object).move(Widget(object).x(), Whole(value)); return;
+    case Member::Width: Widget(object).resize(Whole(value), Widget(object).height()); return;
+    case Member::Height: Widget(object).resize(Widget(object).width(), Whole(value)); return;
+    case Member::ClientWidth:
+    case Member::ClientHeight: {
+        QWidget& widget = Widget(object);
+        auto* window = qobject_cast<QMainWindow*>(&widget);
+        QWidget& client = window ? *window->centralWidget() : widget;
+        const QSize extra = widget.size() - client.size();
+        const bool width = Find(memberName) == Member::ClientWidth;
+        widget.resize(width ? Whole(value) + extra.width() : widget.width(),
+                      width ? widget.height() : Whole(value) + extra.height());
+        return;
+    }
+    case Member::Visible:
+    case Member::Showing:
+        if (object.action) {
+            object.action->setVisible(value.asTruth());
+        } else if (object.kind == kind::Form) {
+            if (value.asTruth())
+                showWindow(handle);
+            else
+                hideWindow(handle);
+        } else {
+            Widget(object).setVisible(value.asTruth());
+        }
+        return;
+    case Member::Enabled:
+        if (object.timer) {
+            if (value.asTruth() && object.timer->interval() > 0)
+                object.timer->start();
+            else if (!value.asTruth())
+                object.timer->stop();
+        } else if (object.action) {
+            object.action->setEnabled(value.asTruth());
+        } else {
+            Widget(object).setEnabled(value.asTruth());
+        }
+        return;
+    case Member::Color: {
+        QWidget& widget = Widget(object);
+        QPalette palette = widget.palette();
+        palette.setColor(BackgroundRole(object), ToColor(value.asNumber()));
+        widget.setPalette(palette);
+        widget.setAutoFillBackground(true);
+        if (auto* window = qobject_cast<QMainWindow*>(&widget))
+            window->centralWidget()->setPalette(palette);
+        return;
+    }
+    case Member::Checked:
+        if (object.action) {
+            object.action->setCheckable(true);
+            object.action->setChecked(value.asTruth());
+        } else if (auto* button = As<QAbstractButton>(object)) {
+            button->setChecked(value.asTruth());
+        } else {
+            WrongKind();
+        }
+        return;
+    case Member::Interval:
+        if (!object.timer)
+            WrongKind();
+        object.timer->setInterval(std::max(0, Whole(value)));
+        if (object.timer->interval() == 0)
+            object.timer->stop();
+        return;
+    case Member::Spare: object.spare = value.asNumber(); return;
+    case Member::ModalResult:
+        object.modalResult = value.asNumber();
+        if (object.kind == kind::Form && object.modalResult != 0)
+            leaveModalIfClosed(handle);
+        return;
+    case Member::ItemIndex:
+        if (auto* list = As<QListWidget>(object)) {
+            list->setCurrentRow(Whole(value));
+            return;
+        }
+        if (auto* combo = As<QComboBox>(object)) {
+            combo->setCurrentIndex(Whole(value));
+            return;
+        }
+        WrongKind();
+    case Member::Modified:
+        if (auto* edit = As<QLineEdit>(object)) {
+            edit->setModified(value.asTruth());
+            return;
+        }
+        if (auto* memo = As<QPlainTextEdit>(object)) {
+            memo->document()->setModified(value.asTruth());
+            return;
+        }
+        WrongKind();
+    case Member::SelectedText:
+        if (auto* edit = As<QLineEdit>(object)) {
+            edit->insert(FromCp949(value.asText()));
+            return;
+        }
+        if (auto* memo = As<QPlainTextEdit>(object)) {
+            memo->insertPlainText(FromCp949(value.asText()));
+            return;
+        }
+        WrongKind();
+    case Member::Hint: Widget(object).setToolTip(FromCp949(value.asText()).section('|', 0, 0)); return;
+    case Member::WholeText: {
+        QString text = FromCp949(value.asText());
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+        SetLines(target, text.isEmpty() ? QStringList() : text.split('\n'));
+        return;
+    }
+    case Member::Name:
+    case Member::Handle:
+    case Member::ParentWindow:
+    case Member::Focused:
+    case Member::Count: throw RunError(core::rtReadOnly);
+    default: throw RunError(core::rtUnknownMember);
+    }
+}
+
+Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, const std::string& memberName,
+                                std::span<const Value> args) {
+    HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
+    const auto arg = [&](std::size_t i) -> const Value& {
+        if (i >= args.size())
+            throw RunError(core::rtBadArgument);
+        return args[i];
+    };
+    switch (Find(memberName)) {
+    case Member::Show:
+        if (object.kind == kind::Form)
+            showWindow(handle);
+        else
+            Widget(object).show();
+        return {};
+    case Member::Hide:
+        if (object.kind == kind::Form)
+            hideWindow(handle);
+        else
+            Widget(object).hide();
+        return {};
+    case Member::Close:
+        if (object.kind != kind::Form)
+            WrongKind();
+        closeWindow(handle);
+        return {};
+    case Member::ShowModal:
+        if (object.kind != kind::Form)
+            WrongKind();
+        return Value::number(showModal(handle));
+    case Member::Press:
+        if (auto* button = As<QAbstractButton>(object)) {
+            pressedByProgram_ = true;
+            button->click();
+            pressedByProgram_ = false;
+            return {};
+        }
+        WrongKind();
+    case Member::Click:
+        if (!object.action)
+            WrongKind();
+        pressedByProgram_ = true;
+        object.action->trigger();
+        pressedByProgram_ = false;
+        return {};
+    case Member::Focus: Widget(object).setFocus(Qt::OtherFocusReason); return {};
+    case Member::SelectAll:
+        if (auto* edit = As<QLineEdit>(object))
+            edit->selectAll();
+        else if (auto* memo = As<QPlainTextEdit>(object))
+            memo->selectAll();
+        else
+            WrongKind();
+        return {};
+    case Member::Clear:
+        if (auto* edit = As<QLineEdit>(object))
+            edit->clear();
+        else
+            SetLines(target, {});
+        return {};
+    case Member::Resize: Widget(object).resize(Whole(arg(0)), Whole(arg(1))); return {};
+    case Member::SetBounds:
+        Widget(object).setGeometry(Whole(arg(0)), Whole(arg(1)), Whole(arg(2)), Whole(arg(3)));
+        return {};
+    case Member::Raise: Widget(object).raise(); return {};
+    case Member::Lower: Widget(object).lower(); return {};
+    case Member::Repaint: Widget(object).repaint(); return {};
+    case Member::Update: Widget(object).update(); return {};
+    case Member::Copy:
+    case Member::Cut:
+    case Member::Paste: {
+        const Member which = Find(memberName);
+        if (auto* edit = As<QLineEdit>(object)) {
+            which == Member::Copy ? edit->copy() : which == Member::Cut ? edit->cut() : edit->paste();
+        } else if (auto* memo = As<QPlainTextEdit>(object)) {
+            which == Member::Copy ? memo->copy() : which == Member::Cut ? memo->cut() : memo->paste();
+        } else {
+            WrongKind();
+        }
+        return {};
+    }
+    case Member::Add: {
+        QStringList lines = LinesOf(target);
+        lines << FromCp949(arg(0).asText());
+        SetLines(target, lines);
+        return {};
+    }
+    case Member::Insert: {
+        QStringList lines = LinesOf(target);
+        lines.insert(LineIndex(arg(0), static_cast<int>(lines.size()), true), FromCp949(arg(1).asText()));
+        SetLines(target, lines);
+        return {};
+    }
+    case Member::Delete: {
+        QStringList lines = LinesOf(target);
+        lines.removeAt(LineIndex(arg(0), static_cast<int>(lines.size())));
+        SetLines(target, lines);
+        return {};
+    }
+    default: return memberGet(object, handle, memberName, args);
+    }
+}
+
+} // namespace hanu::runtime::host

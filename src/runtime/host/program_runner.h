@@ -1,0 +1,189 @@
+// The running program: the machine that runs its texts, and the host that gives the machine
+// its objects — the real widgets of the windows it has loaded, reached by handle. It carries
+// out start-up (init commands, then the load lines), fires events from what the widgets see
+// (with the orders and re-entrancy rules of the event guard, event parameters in and
+// write-back out), shows run-time errors (or prints them), asks the watchdog question, runs
+// the close sequence of windows and ends the program.
+#pragma once
+
+#include "runtime/core/vm/event_guard.h"
+#include "runtime/core/vm/machine.h"
+#include "runtime/host/prompter.h"
+#include "runtime/host/settings.h"
+#include "runtime/program_data.h"
+#include "runtime/window_view.h"
+#include "script/memory_project.h"
+#include "script/script_system.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace hanu::runtime::host {
+
+using core::ObjectHandle;
+using core::Value;
+class ProgramModel;
+class EventRouter;
+
+// One object of the handle table: a window, a designed object, a menu item or a free text
+// list.
+struct HostObject {
+    objects::Component* model = nullptr; // null for free auxiliary objects
+    QPointer<QWidget> widget;            // a window: its view; an object: its control
+    QPointer<QAction> action;            // menu items
+    QPointer<QTimer> timer;              // timers
+    ObjectHandle window = core::kNoObject;
+    std::string name; // script name (CP949)
+    std::string cls;  // registry class name
+    core::TTypeCode type = 0;
+    int kind = -1; // objects::ObjectKind; -1 for auxiliary objects
+    ObjectHandle owner = core::kNoObject; // a bound auxiliary object: the object it acts on
+    std::vector<std::string> lines;       // a free text list
+    double spare = 0;                     // 찌끼
+    double modalResult = 0;               // buttons and windows: 독점창결과
+    bool live = true;
+};
+
+// Event parameters by name (UTF-8), as the widgets saw the event.
+using EventArgs = std::vector<std::pair<std::string, Value>>;
+
+class ProgramRunner final : public QObject, public core::IObjectHost {
+    Q_OBJECT
+public:
+    ProgramRunner(const ProgramData& data, QIcon icon, RunSettings settings);
+    ~ProgramRunner() override;
+
+    // Start-up: the init commands, then each load line as a text of its own. Afterwards the
+    // program has ended (끝내 during start-up, or nothing to show) or needs the event loop.
+    void start();
+    bool ended() const { return ended_; }
+    int exitCode() const { return exitCode_; }
+
+    // _QVLoad_Wnd: the loaded window of that name, else a new one read from its block (10
+    // fired, shown by its flag); unknown: the runtime's box and no object.
+    ObjectHandle loadWindow(const std::string& name);
+    // 작업창생성: a new hidden instance of a stored window registered under `newName` (empty:
+    // the stored name); a window already loaded under that name is returned as it is.
+    ObjectHandle makeWindow(const std::string& storedName, const std::string& newName);
+    // Fires an event of an object; the parameters at the end (for write-back), or nothing
+    // when the event did not run to its end.
+    std::optional<std::vector<Value>> fire(ObjectHandle object, int eventId, const EventArgs& args = {},
+                                           bool requestedByProgram = false);
+    // The close sequence of a window (its frame's close button, 닫아).
+    void closeWindow(ObjectHandle window);
+    // Program end: every invocation abandoned, 13 for each loaded window in reverse load
+    // order, then the event loop ends with `code`.
+    void endProgram(int code = 0);
+
+    // Closes every loaded window as its close button would (last loaded first).
+    void closeAllWindows();
+    // Called as a window shows (HANURUN_CLOSE_AFTER lists its controls).
+    std::function<void(WindowView&)> onWindowShown;
+
+    // What the replay driver needs.
+    Prompter& prompter() { return prompter_; }
+    ObjectHandle windowByName(std::string_view name);
+    ObjectHandle objectOf(ObjectHandle window, std::string_view name);
+    HostObject* record(ObjectHandle handle);
+    // A member read as the language reads it (a property without arguments).
+    Value readMember(ObjectHandle object, const std::string& member);
+    bool idle() const { return guard_.depth() == 0; }
+
+    // IObjectHost
+    ObjectHandle designObject(ObjectHandle window, std::string_view upperName) override;
+    ObjectHandle loadedWindow(std::string_view upperName) override;
+    ObjectHandle liveObject(ObjectHandle window, std::string_view upperName) override;
+    bool isLive(ObjectHandle object) override;
+    core::TTypeCode typeOf(ObjectHandle object) override;
+    std::string classOf(ObjectHandle object) override;
+    std::string nameOf(ObjectHandle object) override;
+    ObjectHandle windowOf(ObjectHandle object) override;
+    ObjectHandle newAuxiliary(core::TTypeCode type) override;
+    Value getProperty(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
+    void setProperty(ObjectHandle object, const std::string& key, std::span<const Value> args,
+                     const Value& value) override;
+    Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
+    const std::vector<core::FunctionSlot>* functionSlots(ObjectHandle object) override;
+
+    // Members (members.cpp): by member name (CP949), on a live object.
+    Value memberGet(HostObject& object, ObjectHandle handle, const std::string& member, std::span<const Value> args);
+    void memberSet(HostObject& object, ObjectHandle handle, const std::string& member, const Value& value);
+    Value memberCall(HostObject& object, ObjectHandle handle, const std::string& member, std::span<const Value> args);
+
+    // Dialogs and windows of the program's global built-ins (host_builtins.cpp).
+    Value showMessage(const std::string& text);
+    Value showDialog(const std::string& text, const std::string& caption, double icon, double buttons);
+    Value showInput(const std::string& title, const std::string& prompt, const std::string& initial);
+    void showRuntimeMessage(const QString& text);
+    QString programTitle() const;
+    void showWindow(ObjectHandle window);
+    double showModal(ObjectHandle window);
+    void hideWindow(ObjectHandle window);
+    // The window is freed: hidden, 13 fired, its handles dead, its view deleted later.
+    void freeWindow(ObjectHandle window);
+    void leaveModalIfClosed(ObjectHandle window);
+    void checkProgramEnd();
+
+private:
+    struct LoadedWindow {
+        ObjectHandle handle = core::kNoObject;
+        std::string name; // registered (upper-cased for lookup in windowsByName_)
+        std::unique_ptr<WindowView> view;
+        std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
+        bool modal = false;
+    };
+
+    ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
+    void registerWindow(LoadedWindow& window);
+    void reportError(const core::RunReport& report);
+    bool watchdogAllows();
+    void rethrowPending();
+    void buildHostBuiltins();
+    std::string eventTextOf(const HostObject& object, int eventId) const;
+
+    const ProgramData& data_;
+    QIcon icon_;
+    RunSettings settings_;
+    script::MemoryProject project_;
+    script::ScriptSystem system_{project_};
+    std::unique_ptr<ProgramModel> model_;
+    core::Machine machine_{system_, *this};
+    core::EventGuard guard_;
+    core::HostBuiltinTable builtins_;
+    Prompter prompter_;
+    std::unique_ptr<EventRouter> router_;
+
+    std::map<ObjectHandle, HostObject> objects_;
+    std::map<ObjectHandle, std::vector<core::FunctionSlot>> slots_;
+    std::vector<std::unique_ptr<LoadedWindow>> windows_; // in load order
+    ObjectHandle nextHandle_ = 1;
+    ObjectHandle mainWindow_ = core::kNoObject;
+    std::vector<std::pair<ObjectHandle, int>> running_; // the invocations on the stack
+    QElapsedTimer invocationClock_;
+    std::exception_ptr pending_; // a quit or abandon raised inside a nested invocation
+    int loading_ = 0;            // windows being loaded: their events are not delivered
+    bool ending_ = false;
+    bool endRequested_ = false; // "프로그램 끝내기" on the error box
+    bool ended_ = false;
+    bool started_ = false;
+    int exitCode_ = 0;
+    std::vector<std::pair<ObjectHandle, QEventLoop*>> modalLoops_; // 독점창보여, innermost last
+    QString title_;                                                 // _프로그램제목 once written
+    bool pressedByProgram_ = false; // 눌러 and 클릭해: their click nests
+
+    friend class EventRouter;
+};
+
+} // namespace hanu::runtime::host

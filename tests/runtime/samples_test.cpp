@@ -1,0 +1,68 @@
+// The sample projects built with hanuc and driven by replay scripts as a user would drive
+// them: the greeting greets, the calculator computes through its buttons and its user
+// functions, the clock ticks and its button stops and restarts it.
+#include "run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace hanu::test {
+namespace {
+
+struct Sample {
+    const char* project; // under the build tree's examples folder
+    const char* replay;
+};
+
+class Samples : public ::testing::Test {
+protected:
+    std::string build(const std::string& project) {
+        const std::string out = programs.dir.file("bin");
+        const CommandResult built =
+            runCommand("'" + hanucPath() + "' build '" + examplePath(project) + "' --out '" + out + "' 2>&1");
+        EXPECT_EQ(built.exitCode, 0) << built.output;
+        std::string path = built.output;
+        while (!path.empty() && path.back() == '\n')
+            path.pop_back();
+        return path;
+    }
+    BuiltPrograms programs;
+};
+
+TEST_F(Samples, RunAsBuiltPrograms) {
+    const Sample samples[] = {
+        {"greeting/인사.qvp", "click 창0.인사버튼\n"
+                              "expect 창0.인사말.제목 먼저 이름을 적어 주세요.\n"
+                              "type 창0.이름칸 하누\n"
+                              "click 창0.인사버튼\n"
+                              "expect 창0.인사말.제목 안녕하세요, 하누님! 하누에 오신 것을 환영합니다.\n"},
+        {"calculator/계산기.qvp", "click 창0.숫자1\nclick 창0.숫자2\nclick 창0.더하기\n"
+                                  "click 창0.숫자3\nclick 창0.숫자0\nclick 창0.같음\n"
+                                  "expect 창0.화면.제목 42\n"
+                                  "click 창0.숫자7\nclick 창0.나누기\nclick 창0.숫자0\n"
+                                  "answer 확인\n"
+                                  "click 창0.같음\n"
+                                  "expect 창0.화면.제목 0\n"},
+        {"clock/시계.qvp", "wait 1100\n"
+                           "expect 창0.초시계.제어 참\n"
+                           "click 창0.멈춤버튼\n"
+                           "expect 창0.초시계.제어 거짓\n"
+                           "expect 창0.멈춤버튼.제목 다시 시작\n"
+                           "click 창0.멈춤버튼\n"
+                           "expect 창0.초시계.제어 참\n"
+                           "expect 창0.멈춤버튼.제목 멈춤\n"},
+    };
+    for (const Sample& sample : samples) {
+        const ProgramRun run = programs.run(build(sample.project), sample.replay);
+        EXPECT_EQ(run.exitCode, 0) << sample.project << "\n" << Joined(run.lines);
+        if (std::string(sample.project).starts_with("clock")) {
+            // The clock showed the time when it was made and ticked while it ran.
+            const std::vector<std::string> trace = run.trace();
+            EXPECT_NE(std::find(trace.begin(), trace.end(), "창0.초시계(시계가 작동될때)"), trace.end()) << Joined(trace);
+        }
+    }
+}
+
+} // namespace
+} // namespace hanu::test
