@@ -1,5 +1,6 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
@@ -69,6 +70,22 @@ std::string cp949ToUtf8Lossy(std::string_view cp949) {
         out += kReplacement;
         // A lead byte with a bad trail byte: drop only the lead, so the trail byte is read again.
         cp949.remove_prefix(stop + 1);
+    }
+    return out;
+}
+
+std::string utf8ToCp949Lossy(std::string_view utf8) {
+    Converter converter(kCp949, kUtf8);
+    std::string out;
+    while (!utf8.empty()) {
+        const std::size_t stop = converter.convert(utf8, out);
+        if (stop == utf8.size())
+            break;
+        out += '?';
+        // Skip the whole character CP949 cannot hold (one byte when it is no valid UTF-8).
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(utf8.substr(stop), codePoint);
+        utf8.remove_prefix(stop + std::max<std::size_t>(length, 1));
     }
     return out;
 }

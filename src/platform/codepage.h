@@ -38,6 +38,10 @@ std::array<std::string, N> utf8ToCp949(const std::array<std::string_view, N>& ut
 // CP949 becomes U+FFFD and conversion goes on after it.
 std::string cp949ToUtf8Lossy(std::string_view cp949);
 
+// For names the system gives back (file names): every character CP949 cannot hold, and every
+// byte that is no valid UTF-8, becomes "?".
+std::string utf8ToCp949Lossy(std::string_view utf8);
+
 bool isValidUtf8(std::string_view bytes);
 
 // Appends the UTF-8 form of a code point (at most U+10FFFF).

@@ -118,8 +118,11 @@ TEST_F(SystemBuiltins, FilesFoldersAndPathParts) {
         {"s := 경로추가(\"doc\\\");", "s", "doc\\"},
         {"s := 드라이브추출(\"/home/doc\");", "s", "/"},
         {"b := 실행파일여부(\"/home/doc/a.txt\");", "b", "거짓"},
+        // Program texts are CP949, file names UTF-8.
+        {"폴더만들어(\"/home/한글\");\nb := 현재경로바꿔(\"/home/한글\");\ns := 현재경로;", "s", "/home/한글"},
     };
     run(steps);
+    EXPECT_TRUE(fs::is_directory(home() / "한글"));
 }
 
 // A path can never leave the sandbox, however it climbs.

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <iostream>
 
 namespace hanu::runtime::host {
@@ -56,6 +57,8 @@ ProgramRunner::ProgramRunner(const ProgramData& data, QIcon icon, RunSettings se
     machine_.watchdog = [this] { return watchdogAllows(); };
     buildHostBuiltins();
     machine_.setHostBuiltins(&builtins_);
+    // Settings files named without a folder live in a folder of the program's own.
+    machine_.state().programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
 }
 
 ProgramRunner::~ProgramRunner() {

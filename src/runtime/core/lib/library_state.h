@@ -44,7 +44,7 @@ private:
 struct LibraryState {
     FileHandles files;
     SettingsHandles settings;
-    std::string programName; // the folder name of settings files given without a folder
+    std::string programName; // the folder (a file-system name, UTF-8) of settings files given without one
 };
 
 } // namespace hanu::runtime::core

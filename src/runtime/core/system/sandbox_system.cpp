@@ -1,5 +1,6 @@
 #include "runtime/core/system/sandbox_system.h"
 
+#include "platform/codepage.h"
 #include "runtime/core/value/number_text.h"
 
 namespace hanu::runtime::core {
@@ -39,11 +40,13 @@ std::filesystem::path SandboxSystem::hostPath(std::string_view programPath) cons
     return root_ / contained.substr(1);
 }
 
+std::string SandboxSystem::currentFolder() const { return platform::codepage::utf8ToCp949Lossy(current_); }
+
 std::string SandboxSystem::programPath(const std::filesystem::path& hostPath) const {
     const std::filesystem::path relative = hostPath.lexically_relative(root_);
     if (relative.empty() || *relative.begin() == "..")
-        return hostPath.string();
-    return relative == "." ? "/" : "/" + relative.string();
+        return platform::codepage::utf8ToCp949Lossy(hostPath.string());
+    return platform::codepage::utf8ToCp949Lossy(relative == "." ? "/" : "/" + relative.string());
 }
 
 bool SandboxSystem::setCurrentFolder(std::string_view programPath) {

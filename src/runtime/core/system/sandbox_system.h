@@ -15,7 +15,7 @@ public:
 
     std::filesystem::path hostPath(std::string_view programPath) const override;
     std::string programPath(const std::filesystem::path& hostPath) const override;
-    std::string currentFolder() const override { return current_; }
+    std::string currentFolder() const override;
     bool setCurrentFolder(std::string_view programPath) override;
     std::filesystem::path configFolder() const override;
     bool setClock(double dayNumber) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::string current_ = "/home";
+    std::string current_ = "/home"; // UTF-8
     std::vector<std::string> requests_;
 };
 

@@ -1,5 +1,6 @@
 #include "runtime/core/system/system_layer.h"
 
+#include "platform/codepage.h"
 #include "runtime/core/lib/day_number.h"
 
 #include <cstdlib>
@@ -41,7 +42,7 @@ bool RunAndWait(const std::vector<std::string>& words) {
 } // namespace
 
 std::string SystemLayer::SlashedPath(std::string_view programPath, const std::string& home) {
-    std::string path(programPath);
+    std::string path = platform::codepage::cp949ToUtf8Lossy(programPath);
     for (char& c : path) {
         if (c == '\\')
             c = '/';
@@ -59,11 +60,13 @@ std::filesystem::path HostSystem::hostPath(std::string_view programPath) const {
     return std::filesystem::path(SlashedPath(programPath, HomeFolder()));
 }
 
-std::string HostSystem::programPath(const std::filesystem::path& hostPath) const { return hostPath.string(); }
+std::string HostSystem::programPath(const std::filesystem::path& hostPath) const {
+    return platform::codepage::utf8ToCp949Lossy(hostPath.string());
+}
 
 std::string HostSystem::currentFolder() const {
     std::error_code error;
-    return std::filesystem::current_path(error).string();
+    return programPath(std::filesystem::current_path(error));
 }
 
 bool HostSystem::setCurrentFolder(std::string_view programPath) {

@@ -19,12 +19,12 @@ class SystemLayer {
 public:
     virtual ~SystemLayer() = default;
 
-    // A path as a program writes it, as the file system reads it: '\' becomes '/', a leading
-    // drive "X:" stands for the home folder; a relative path is taken from the current
-    // folder.
+    // A path as a program writes it (CP949), as the file system reads it (UTF-8): '\' becomes
+    // '/', a leading drive "X:" stands for the home folder; a relative path is taken from the
+    // current folder.
     virtual std::filesystem::path hostPath(std::string_view programPath) const = 0;
-    // A path of the file system as the program sees it (the inverse of hostPath where one
-    // exists; the sandbox hides its root).
+    // A path of the file system as the program sees it, in CP949 (characters CP949 cannot
+    // hold become "?"; the sandbox hides its root).
     virtual std::string programPath(const std::filesystem::path& hostPath) const = 0;
     // The folder relative paths start from, as the program sees it.
     virtual std::string currentFolder() const = 0;
@@ -44,7 +44,8 @@ public:
     virtual bool printFile(const std::filesystem::path& file) = 0;
 
 protected:
-    // The shared part of hostPath: separators and the drive, no folder resolution.
+    // The shared part of hostPath: the text in UTF-8, separators and the drive, no folder
+    // resolution.
     static std::string SlashedPath(std::string_view programPath, const std::string& home);
 };
 
