@@ -246,6 +246,12 @@ void TObjectEdit_f::setSplit(int position) {
 // ---- Showing an object
 
 void TObjectEdit_f::ShowObject(Component* object, bool rebuild) {
+    // An object that left the listed window (its window was closed) is not looked into.
+    if (object && !listObjects_.empty() && std::ranges::find(listObjects_, object) == listObjects_.end() &&
+        !(hooks_.currentWindow && object == hooks_.currentWindow())) {
+        object = nullptr;
+        rebuild = true;
+    }
     shown_ = object;
     shownKind_ = object ? objects::KindOfClassName(object->className()) : kind::NoObject;
     std::vector<GridRow> rows = CurrentPage() == kPropertyPage ? PropertyRows(object, *names_) : EventRows(object);

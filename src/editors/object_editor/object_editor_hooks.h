@@ -37,8 +37,6 @@ struct ObjectEditorHooks {
     // The text grid's option dialog of the companion library; false when it is missing (the
     // environment has said so).
     std::function<bool(objects::Component& grid)> viewGridOption;
-    // Opens the help on a key.
-    std::function<void(objects::HelpKey key)> help;
 };
 
 } // namespace hanu::editors
