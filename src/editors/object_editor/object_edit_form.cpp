@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -139,6 +140,8 @@ void TObjectEdit_f::buildWidgets() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setWordWrap(false);
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { chooseEditor(current.row()); });
     QPalette colours = grid_->palette();
     colours.setColor(QPalette::Base, colours.color(QPalette::Window));
     grid_->setPalette(colours);
@@ -274,6 +277,7 @@ void TObjectEdit_f::ShowObject(Component* object, bool rebuild) {
     editedRow_ = -1;
     if (model_->rowCount() > 0) {
         grid_->scrollToTop();
+        const QSignalBlocker blocker(grid_->selectionModel());
         grid_->setCurrentIndex(model_->index(0, 0));
         chooseEditor(0);
     }
@@ -559,6 +563,8 @@ bool TObjectEdit_f::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == split_) {
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             startSplitDrag(mouse->globalPosition().toPoint());
