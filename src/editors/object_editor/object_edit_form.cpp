@@ -130,6 +130,7 @@ void TObjectEdit_f::buildWidgets() {
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setMinimumSectionSize(kRowStep);
     grid_->verticalHeader()->setDefaultSectionSize(kRowStep);
     grid_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
