@@ -1,6 +1,7 @@
 // hanu_fuzz_picture_seeds CORPUS: writes the seeds of the picture readers' fuzz targets into
-// CORPUS/pcx_file/ and CORPUS/cdr_preview/: one small file of each layout the readers decode,
-// made by the tests' own picture builders. fuzz/make-corpus.sh runs it.
+// CORPUS/pcx_file/, CORPUS/cdr_preview/, CORPUS/stored_picture/ and CORPUS/rich_text/: one
+// small file of each layout the readers decode, made by the tests' own picture builders.
+// fuzz/make-corpus.sh runs it.
 #include "../fuzz_support.h"
 
 #include "pictures/picture_builders.h"
@@ -67,6 +68,20 @@ int main(int argc, char** argv) {
     Add(corpus, "cdr_preview", "twenty-four-bits.cdr",
         CdrFile(3, 1, 24, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}));
     Add(corpus, "cdr_preview", "thirty-two-bits.cdr", CdrFile(1, 2, 32, {}, {1, 2, 3, 0, 4, 5, 6, 0}));
+    // Stored pictures in each frame, and the text of a rich-text document.
+    const std::string wmf = builders::WmfFile(4, 3, {1, 2, 3});
+    const std::string emf = builders::EmfFile(4, 3, {1, 2, 3});
+    const std::string gif = builders::GifFile({9, 8, 7});
+    auto size = [](std::size_t n) {
+        return std::string{static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF),
+                           static_cast<char>((n >> 16) & 0xFF), static_cast<char>((n >> 24) & 0xFF)};
+    };
+    Add(corpus, "stored_picture", "metafile.bin", std::string("\x09TMetafile") + size(wmf.size() + 4) + wmf);
+    Add(corpus, "stored_picture", "enhanced.bin", std::string("\x09TMetafile") + size(emf.size() + 4) + emf);
+    Add(corpus, "stored_picture", "gif.bin", std::string("\x09TGIFImage") + size(gif.size()) + gif);
+    Add(corpus, "stored_picture", "sized.bin", size(gif.size()) + gif);
+    Add(corpus, "rich_text", "document.rtf",
+        "{\\fonttbl{\\f0 Arial;}}\\f0 one\\par \\'b0\\'a1{\\*\\generator x;}\\uc1\\u44032?\\tab}");
     std::printf("picture seeds written into %s\n", corpus.string().c_str());
     return 0;
 }

@@ -1,6 +1,10 @@
 #include "components/captioned_area.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace hanu::components {
@@ -12,6 +16,10 @@ constexpr int kToolBarHandleRight = 6;
 constexpr int kToolBarGripMargin = 4;
 constexpr int kToolBarGripStep = 3;
 constexpr int kCaptionMargin = 2;
+constexpr int kGlyphSpacing = 4;
+constexpr qreal kTabRadius = 6;
+// The polygon style cuts its corners by this part of the shorter side.
+constexpr int kPolygonCutDivisor = 4;
 
 } // namespace
 
@@ -64,15 +72,25 @@ void CaptionedArea::setCaptionFont(const QFont& font) {
     update();
 }
 
-void CaptionedArea::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const QRect area = rect();
-    if (!transparent_)
-        painter.fillRect(area, fill_);
-    if (outline_ == Outline::Dock) {
+void CaptionedArea::setPicture(const QImage& picture, Placement placement) {
+    picture_ = picture;
+    placement_ = placement;
+    update();
+}
+
+void CaptionedArea::setGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+void CaptionedArea::paintOutline(QPainter& painter, const QRect& area) const {
+    const QRect edge = area.adjusted(0, 0, -1, -1);
+    switch (outline_) {
+    case Outline::Dock:
         painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-    } else if (outline_ == Outline::ToolBar) {
+        painter.drawRect(edge);
+        break;
+    case Outline::ToolBar:
         qDrawShadePanel(&painter, area, palette(), false, 1);
         for (int y = kToolBarGripMargin; y < height() - kToolBarGripMargin; y += kToolBarGripStep) {
             painter.setPen(palette().color(QPalette::Light));
@@ -80,15 +98,92 @@ void CaptionedArea::paintEvent(QPaintEvent* event) {
             painter.setPen(palette().color(QPalette::Dark));
             painter.drawLine(kToolBarHandleLeft, y + 1, kToolBarHandleRight, y + 1);
         }
+        break;
+    case Outline::Flat:
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(edge);
+        break;
+    case Outline::Ellipse:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+        painter.drawEllipse(QRectF(edge));
+        break;
+    case Outline::TopTab:
+    case Outline::BottomTab: {
+        QPainterPath tab;
+        tab.addRoundedRect(QRectF(edge), kTabRadius, kTabRadius);
+        // The tab's open side is square.
+        const QRectF square = outline_ == Outline::TopTab
+                                  ? QRectF(edge.left(), edge.center().y(), edge.width(), edge.height() / 2.0)
+                                  : QRectF(edge.left(), edge.top(), edge.width(), edge.height() / 2.0);
+        QPainterPath squared;
+        squared.addRect(square);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+        painter.drawPath(tab.united(squared).simplified());
+        break;
     }
+    case Outline::Polygon: {
+        const int cut = std::min(edge.width(), edge.height()) / kPolygonCutDivisor;
+        const QPolygon shape{{edge.left() + cut, edge.top()},     {edge.right() - cut, edge.top()},
+                             {edge.right(), edge.top() + cut},    {edge.right(), edge.bottom() - cut},
+                             {edge.right() - cut, edge.bottom()}, {edge.left() + cut, edge.bottom()},
+                             {edge.left(), edge.bottom() - cut},  {edge.left(), edge.top() + cut}};
+        painter.setPen(QPen(palette().color(QPalette::Dark), 1));
+        painter.drawPolygon(shape);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CaptionedArea::paintPicture(QPainter& painter, const QRect& area) const {
+    if (picture_.isNull())
+        return;
+    switch (placement_) {
+    case Placement::TopLeft: painter.drawImage(area.topLeft(), picture_); break;
+    case Placement::Centre: {
+        QRect target(QPoint(), picture_.size());
+        target.moveCenter(area.center());
+        painter.drawImage(target.topLeft(), picture_);
+        break;
+    }
+    case Placement::Stretch: painter.drawImage(area, picture_); break;
+    case Placement::Tile: painter.drawTiledPixmap(area, QPixmap::fromImage(picture_)); break;
+    }
+}
+
+void CaptionedArea::paintCaption(QPainter& painter, const QRect& area) const {
     QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     if (outline_ == Outline::ToolBar)
         textArea.setLeft(kToolBarHandleWidth + kCaptionMargin);
-    if (!caption_.isEmpty()) {
-        painter.setFont(hasFont_ ? captionFont_ : font());
-        painter.setPen(ink_);
-        painter.drawText(textArea, static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
+    const QFont captionFont = hasFont_ ? captionFont_ : font();
+    painter.setFont(captionFont);
+    painter.setPen(ink_);
+    if (glyph_.isNull()) {
+        if (!caption_.isEmpty())
+            painter.drawText(textArea, static_cast<int>(alignment_) | Qt::TextSingleLine, caption_);
+        return;
     }
+    // The glyph and the caption side by side, centred together.
+    const QSize glyphSize = glyph_.deviceIndependentSize().toSize();
+    const int textWidth = caption_.isEmpty() ? 0 : QFontMetrics(captionFont).horizontalAdvance(caption_);
+    const int spacing = caption_.isEmpty() ? 0 : kGlyphSpacing;
+    const int left = textArea.center().x() - (glyphSize.width() + spacing + textWidth) / 2;
+    painter.drawPixmap(left, textArea.center().y() - glyphSize.height() / 2, glyph_);
+    if (!caption_.isEmpty())
+        painter.drawText(QRect(left + glyphSize.width() + spacing, textArea.top(), textWidth + 1, textArea.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
+void CaptionedArea::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = rect();
+    if (!transparent_)
+        painter.fillRect(area, fill_);
+    paintPicture(painter, area);
+    paintOutline(painter, area);
+    paintCaption(painter, area);
     painter.end();
     QFrame::paintEvent(event);
     if (outline_ == Outline::Dashed) {

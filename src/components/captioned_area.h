@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace hanu::components {
@@ -14,7 +16,10 @@ class CaptionedArea : public QFrame {
     Q_OBJECT
 public:
     // Dashed: the outline the designer draws around a graphic object, which has none of its own.
-    enum class Outline { None, Raised, Sunken, Dashed, Dock, ToolBar };
+    // Flat, Ellipse, TopTab, BottomTab and Polygon: the shapes of the multi-button's styles.
+    enum class Outline { None, Raised, Sunken, Dashed, Dock, ToolBar, Flat, Ellipse, TopTab, BottomTab, Polygon };
+    // How a picture fills the area.
+    enum class Placement { TopLeft, Centre, Stretch, Tile };
 
     CaptionedArea(Outline outline, QWidget* parent);
 
@@ -27,11 +32,21 @@ public:
     void setTransparent(bool transparent);
     void setCaptionAlignment(Qt::Alignment alignment);
     void setCaptionFont(const QFont& font);
+    // A picture drawn under the caption (a null image for none).
+    void setPicture(const QImage& picture, Placement placement);
+    const QImage& picture() const { return picture_; }
+    // A glyph shown beside the caption, the two centred together (a null pixmap for none).
+    void setGlyph(const QPixmap& glyph);
+    const QPixmap& glyph() const { return glyph_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintOutline(QPainter& painter, const QRect& area) const;
+    void paintPicture(QPainter& painter, const QRect& area) const;
+    void paintCaption(QPainter& painter, const QRect& area) const;
+
     Outline outline_;
     QString caption_;
     QColor fill_;
@@ -40,6 +55,9 @@ private:
     Qt::Alignment alignment_ = Qt::AlignCenter;
     QFont captionFont_;
     bool hasFont_ = false;
+    QImage picture_;
+    Placement placement_ = Placement::TopLeft;
+    QPixmap glyph_;
 };
 
 } // namespace hanu::components

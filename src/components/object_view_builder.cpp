@@ -2,6 +2,7 @@
 
 #include "components/captioned_area.h"
 #include "components/property_readers.h"
+#include "components/stored_pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,14 @@ constexpr int kGridDefaultRowHeight = 24;
 // A data grid without columns shows a row of empty cells.
 constexpr int kDataGridEmptyColumns = 3;
 constexpr int kDataGridEmptyRows = 1;
+// The outline of each multi-button style, in the order of the style's values: plain,
+// picture only, ellipse, top tab, bottom tab, glass, low, polygon, shaded, internet.
+constexpr CaptionedArea::Outline kMultiButtonOutlines[] = {
+    CaptionedArea::Outline::Raised,  CaptionedArea::Outline::None,      CaptionedArea::Outline::Ellipse,
+    CaptionedArea::Outline::TopTab,  CaptionedArea::Outline::BottomTab, CaptionedArea::Outline::Raised,
+    CaptionedArea::Outline::Flat,    CaptionedArea::Outline::Polygon,   CaptionedArea::Outline::Raised,
+    CaptionedArea::Outline::Flat,
+};
 // The file view's columns.
 const char* const kFileViewColumns[] = {"이름", "크기", "형식", "수정한 날짜"};
 
@@ -133,6 +142,51 @@ void syncComboBox(QWidget& view, const Component& object) {
     combo.setEditText(TextOf(object, "Text"));
 }
 
+// A button shows its glyph beside its caption.
+void syncBitBtn(QWidget& view, const Component& object) {
+    auto& button = as<QPushButton>(view);
+    button.setText(TextOf(object, "Caption"));
+    const QPixmap glyph = GlyphOf(object);
+    button.setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+    if (!glyph.isNull())
+        button.setIconSize(glyph.deviceIndependentSize().toSize());
+}
+
+void syncMultiButton(QWidget& view, const Component& object) {
+    auto& area = as<CaptionedArea>(view);
+    area.setCaption(TextOf(object, "Caption"));
+    const int style = IntegerOf(object, "Style");
+    const bool known = style >= 0 && style < static_cast<int>(std::size(kMultiButtonOutlines));
+    area.setOutline(known ? kMultiButtonOutlines[style] : CaptionedArea::Outline::Raised);
+    area.setGlyph(GlyphOf(object));
+}
+
+// The graphic objects and the backgrounds show the picture they store.
+void syncMultiLabelPicture(CaptionedArea& area, const Component& object) {
+    area.setPicture(StoredImageOf(object, "Bitmap.Data"), CaptionedArea::Placement::TopLeft);
+}
+
+void syncPictureBox(QWidget& view, const Component& object) {
+    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Picture.Data"), CaptionedArea::Placement::TopLeft);
+}
+
+void syncPanel(QWidget& view, const Component& object) {
+    auto& area = as<CaptionedArea>(view);
+    area.setCaption(TextOf(object, "Caption"));
+    area.setPicture(StoredImageOf(object, "Picture.Data"),
+                    FlagOf(object, "Center") ? CaptionedArea::Placement::Centre : CaptionedArea::Placement::Tile);
+}
+
+void syncDock(QWidget& view, const Component& object) {
+    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Background.Data"), CaptionedArea::Placement::Tile);
+}
+
+void syncAnimation(QWidget& view, const Component& object) {
+    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Image.Data"), FlagOf(object, "Stretch")
+                                                                                 ? CaptionedArea::Placement::Stretch
+                                                                                 : CaptionedArea::Placement::TopLeft);
+}
+
 void syncGroupBox(QWidget& view, const Component& object) { as<QGroupBox>(view).setTitle(TextOf(object, "Caption")); }
 
 void syncAreaCaption(QWidget& view, const Component& object) {
@@ -199,6 +253,7 @@ void syncMultiLabel(QWidget& view, const Component& object) {
     area.setCaption(items.isEmpty() ? QString() : items.front());
     area.setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     area.setCaptionFont(FontOfObject(object, view.font()));
+    syncMultiLabelPicture(area, object);
 }
 
 // The view of each visual kind: how it is made and how it follows its object.
@@ -217,20 +272,20 @@ constexpr KindView kKindViews[] = {
     {kind::ListBox, makeListBox, syncListBox},
     {kind::ComboBox, makeComboBox, syncComboBox},
     {kind::GroupBox, makeGroupBox, syncGroupBox},
-    {kind::Panel, makeRaised, syncAreaCaption},
-    {kind::BitBtn, makeButton, syncButtonCaption},
+    {kind::Panel, makeRaised, syncPanel},
+    {kind::BitBtn, makeButton, syncBitBtn},
     {kind::StringGrid, makeGrid, syncGrid},
-    {kind::MulImage, makeGraphic, syncNothing},
+    {kind::MulImage, makeGraphic, syncPictureBox},
     {kind::ScrollBar, makeScrollBar, syncScrollBar},
     {kind::Splitter, makeRaised, syncNothing},
     {kind::MediaPlayer, makeMediaPlayer, syncNothing},
     {kind::OleContainer, makeSunken, syncAreaCaption},
     {kind::ProgressBar, makeProgressBar, syncProgressBar},
-    {kind::MultiBtn, makeRaised, syncAreaCaption},
+    {kind::MultiBtn, makeRaised, syncMultiButton},
     {kind::Label, makeLabel, syncLabel},
-    {kind::Dock, makeDock, syncNothing},
+    {kind::Dock, makeDock, syncDock},
     {kind::Toolbar, makeToolBar, syncAreaCaption},
-    {kind::AniGif, makeGraphic, syncNothing},
+    {kind::AniGif, makeGraphic, syncAnimation},
     {kind::FileVw, makeFileView, syncNothing},
     {kind::DirTree, makeFolderTree, syncNothing},
     {kind::DBGrid, makeGrid, syncGrid},

@@ -2,6 +2,7 @@
 
 #include "components/object_view_builder.h"
 #include "components/qt_text.h"
+#include "components/stored_pictures.h"
 #include "designer/object_views.h"
 #include "project/environment_messages.h"
 
@@ -124,22 +125,42 @@ void DesignedWindow::syncOwnBounds() {
     applyingModel_ = false;
 }
 
+void DesignedWindow::addMenuItems(Component& item, QMenu& menu) {
+    for (Component* sub : item.children()) {
+        if (sub->kind() != kind::MenuItem)
+            continue;
+        if (sub->children().empty()) {
+            connectMenuItem(*menu.addAction(FromCp949Caption(sub)), *sub);
+            continue;
+        }
+        QMenu* subMenu = menu.addMenu(FromCp949Caption(sub));
+        connectMenuItem(*subMenu->menuAction(), *sub);
+        addMenuItems(*sub, *subMenu);
+    }
+}
+
+void DesignedWindow::connectMenuItem(QAction& action, Component& item) {
+    // Clicking an item at design time selects it.
+    connect(&action, &QAction::triggered, this, [this, &item] { bus_.Post(project::UM_SELECT_OBJECT, &item); });
+}
+
 void DesignedWindow::syncMenu() {
     menuBar_->clear();
     // The window's main menu is an owned component of the menu class; its items are its children.
     for (const auto& owned : window_.components()) {
-        if (owned->kind() == kind::MenuItem || owned->classInfo() == nullptr ||
-            owned->className() != objects::MainMenuClass().className)
+        if (owned->classInfo() == nullptr || owned->className() != objects::MainMenuClass().className)
             continue;
         for (Component* item : owned->children()) {
-            const QString caption = FromCp949Caption(item);
+            if (item->kind() != kind::MenuItem)
+                continue;
             if (item->children().empty()) {
-                menuBar_->addAction(caption);
+                connectMenuItem(*menuBar_->addAction(FromCp949Caption(item)), *item);
                 continue;
             }
-            QMenu* menu = menuBar_->addMenu(caption);
-            for (Component* sub : item->children())
-                menu->addAction(FromCp949Caption(sub));
+            QMenu* menu = menuBar_->addMenu(FromCp949Caption(item));
+            // A press on a title that opens a submenu selects its item too.
+            connect(menu, &QMenu::aboutToShow, this, [this, item] { bus_.Post(project::UM_SELECT_OBJECT, item); });
+            addMenuItems(*item, *menu);
         }
     }
     menuBar_->setVisible(!menuBar_->actions().isEmpty());
@@ -149,6 +170,7 @@ void DesignedWindow::SyncAll() {
     setWindowTitle(components::FromCp949(window_.HasProperty("Caption") ? window_.GetText("Caption") : std::string()));
     // The objects that take their parent's font and colour show the window's.
     components::SyncWindowLook(*client_, window_, font());
+    setWindowIcon(components::WindowIconOf(window_));
     syncMenu();
     syncOwnBounds();
     for (const auto& [object, view] : views_)

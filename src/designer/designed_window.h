@@ -12,6 +12,8 @@
 #include <functional>
 #include <unordered_map>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace hanu::designer {
@@ -33,7 +35,8 @@ public:
     void RemoveObjectView(const objects::Component& object);
     // Drops every view and builds them again from the model (after a load or a big change).
     void Rebuild();
-    // Brings the window's own bounds, caption and menu and every view in step with the model.
+    // Brings the window's own bounds, caption and menu (a menu bar built from its main menu,
+    // whose items select themselves when clicked: 2040) and every view in step with the model.
     void SyncAll();
     // Brings one object's view in step with the model.
     void SyncObject(const objects::Component& object);
@@ -58,6 +61,8 @@ private:
     void buildViews(objects::Component& parent, QWidget* parentView);
     void raiseNonVisual();
     void syncMenu();
+    void addMenuItems(objects::Component& item, QMenu& menu);
+    void connectMenuItem(QAction& action, objects::Component& item);
     void syncOwnBounds();
     // Writes the window's bounds back to the model when the user moved or sized it.
     bool takeBoundsFromScreen();

@@ -133,6 +133,17 @@ bool Component::MoveChild(Component& child, std::size_t position) {
     return true;
 }
 
+void Component::Reparent(Component& component, Component& parent) {
+    if (component.owner_ != this || (&parent != this && parent.owner_ != this))
+        throw std::invalid_argument("both components must belong here");
+    for (const Component* up = &parent; up; up = up->parent_)
+        if (up == &component)
+            throw std::invalid_argument("a component cannot move inside itself");
+    component.detachFromParent();
+    component.parent_ = &parent;
+    parent.children_.push_back(&component);
+}
+
 void Component::Release(Component& component) {
     if (component.owner_ != this)
         throw std::invalid_argument("the component is not owned here");

@@ -78,6 +78,10 @@ public:
     Component& Adopt(std::unique_ptr<Component> component, Component& parent);
     // Frees an owned component together with every component parented to it.
     void Release(Component& component);
+    // Moves an owned component, with everything parented to it, to the end of the children
+    // of `parent` (this component or one it owns). Throws std::invalid_argument when
+    // `parent` is the component itself or lies inside it.
+    void Reparent(Component& component, Component& parent);
 
     // --- Property values by name (the class's published properties).
     bool HasProperty(std::string_view name) const;

@@ -256,6 +256,20 @@ TEST_F(WindowTest, ReleasingAContainerTakesItsObjects) {
     EXPECT_EQ(window->children().size(), 1u); // the menu
 }
 
+TEST_F(WindowTest, ReparentingMovesASubtreeButNeverInsideItself) {
+    Component& outer = create(kind::Panel, *window);
+    Component& inner = create(kind::Panel, outer, {0, 0, 0, 0});
+    Component& edit = create(kind::Edit, inner, {0, 0, 0, 0});
+    window->Reparent(inner, *window);
+    EXPECT_EQ(inner.parent(), window.get());
+    EXPECT_EQ(window->children().back(), &inner);
+    EXPECT_TRUE(outer.children().empty());
+    EXPECT_EQ(edit.parent(), &inner);
+    EXPECT_THROW(window->Reparent(inner, edit), std::invalid_argument);
+    EXPECT_THROW(window->Reparent(inner, inner), std::invalid_argument);
+    EXPECT_EQ(inner.parent(), window.get());
+}
+
 TEST_F(WindowTest, DataSourceResolvedByScriptName) {
     Component& table = create(kind::Table, *window);
     Component& query = create(kind::SQL, *window);
