@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -469,6 +470,44 @@ TEST_F(ObjectEditorTest, EditedValuesSurviveTheWindowFile) {
     EXPECT_EQ(again->GetInteger("Width"), 2000);
     EXPECT_EQ(utf8(again->GetText("Caption")), "눌러요");
     EXPECT_EQ(again->GetInteger("Cursor"), -21);
+}
+
+TEST_F(ObjectEditorTest, TextDialogEditsListsAndHints) {
+    Component& list = make(kind::ListBox);
+    show(list);
+    AnswerNextDialog([](QWidget& modal) {
+        modal.findChild<QTextEdit*>(QStringLiteral("Text_Box"))->setPlainText(QStringLiteral("하나\n둘"));
+        modal.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(clickRow("내용")), Qt::LeftButton);
+    EXPECT_EQ(list.GetLines("Items.Strings"), (std::vector<std::string>{cp949("하나"), cp949("둘")}));
+    EXPECT_EQ(cell("내용").toStdString(), "[내용]");
+    // The designer's Ctrl shortcuts are off while the dialog is open.
+    bus.Pump();
+    std::vector<int> shortcuts;
+    bus.SetHandler(project::UM_DESIGNER_SHORTCUTS, [&](const std::any& a) { shortcuts.push_back(std::any_cast<int>(a)); });
+    AnswerNextDialog([](QWidget& modal) {
+        modal.findChild<QTextEdit*>(QStringLiteral("Text_Box"))->setPlainText(QStringLiteral("  눌러 보세요\n  "));
+        modal.findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(clickRow("풍선말")), Qt::LeftButton);
+    bus.Pump();
+    EXPECT_EQ(utf8(list.GetText("Hint")), "눌러 보세요");
+    EXPECT_EQ(shortcuts, (std::vector<int>{0, 1}));
+}
+
+TEST_F(ObjectEditorTest, ScrollBarDialogWritesTheSixPartsBack) {
+    show(*window);
+    AnswerNextDialog([](QWidget& modal) {
+        const auto edits = modal.findChildren<QLineEdit*>();
+        ASSERT_FALSE(edits.empty());
+        edits.front()->setText(QStringLiteral("16"));
+        modal.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(clickRow("수평스크롤")), Qt::LeftButton);
+    EXPECT_EQ(window->GetInteger("HorzScrollBar.Increment"), 16);
+    EXPECT_EQ(cell("수평스크롤").toStdString(), "16,0,0,0,거짓,참");
+    EXPECT_TRUE(window->GetBoolean("AutoScroll"));
 }
 
 TEST_F(ObjectEditorTest, ConnectionTestNamesWhatItCannotTry) {

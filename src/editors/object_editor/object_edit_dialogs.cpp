@@ -5,7 +5,10 @@
 #include "editors/object_editor/property_table_model.h"
 #include "editors/object_editor/rows/grid_rows.h"
 #include "editors/object_editor/rows/property_access.h"
+#include "components/dialogs/property_dialogs.h"
 #include "components/property_readers.h"
+#include "editors/menu_editor/menu_editor.h"
+#include "project/environment_messages.h"
 #include "components/qt_text.h"
 #include "platform/codepage.h"
 #include "project/function_files.h"
@@ -26,6 +29,11 @@ constexpr PropertyId kColourRows[] = {37, 41, 46, 78, 83, 92, 137, 138, 139, 140
 constexpr PropertyId kRowFont = 49, kRowGridOptions = 80, kRowFileName = 43, kRowClickSound = 95;
 constexpr PropertyId kRowHoverSound = 96, kRowPicture = 109, kRowConnection = 161;
 constexpr PropertyId kRowLoadFunctions = 156, kRowSaveFunctions = 157;
+constexpr PropertyId kRowHint = 57, kRowItems = 64, kRowSql = 163, kRowIcon = 59, kRowMenu = 68;
+constexpr PropertyId kRowHorzScroll = 58, kRowVertScroll = 102, kRowBackground = 158;
+constexpr PropertyId kPictureRows[] = {kRowPicture, kRowBackground, 17, 42, 79};
+// Message 2056's parameter: the designer's Ctrl shortcuts off and on.
+constexpr int kShortcutsOff = 0, kShortcutsOn = 1;
 
 const char* const kMediaFilter = "AVI,MID,WAV|*.avi;*.mid;*.wav|AVI|*.avi|MID|*.mid|WAV|*.wav|All(mpg, mp3, mov...)|*.*";
 const char* const kSoundFilter = "WAV|*.wav|All (*.*)|*.*";
@@ -59,6 +67,16 @@ void TObjectEdit_f::RunPropertyDialog(PropertyId id) {
         chooseMediaFile(id);
     } else if (id == kRowPicture && shownKind_ == kind::AniGif) {
         chooseAnimation();
+    } else if (id == kRowHint) {
+        editHint();
+    } else if (id == kRowItems || id == kRowSql) {
+        editLines(id);
+    } else if (std::ranges::find(kPictureRows, id) != std::end(kPictureRows) || id == kRowIcon) {
+        editPicture(id);
+    } else if ((id == kRowHorzScroll || id == kRowVertScroll) && shownKind_ == kind::Form) {
+        editScrollBar(id);
+    } else if (id == kRowMenu && shownKind_ == kind::Form) {
+        editMenu();
     } else if (id == kRowConnection && (shownKind_ == kind::Table || shownKind_ == kind::SQL)) {
         editConnection();
     } else if (id == kRowLoadFunctions && shownKind_ == kind::Function) {
@@ -162,6 +180,105 @@ void TObjectEdit_f::editConnection() {
         shown_->Set("QVConnectPath", after);
     }
     afterDialog(kRowConnection);
+}
+
+namespace {
+
+std::string_view trimmedText(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+} // namespace
+
+void TObjectEdit_f::editHint() {
+    const int index = PropertyIndexOfRow(*shown_, kRowHint);
+    if (index < 0)
+        return;
+    const auto at = static_cast<std::size_t>(index);
+    std::vector<std::string> lines = splitLines(std::get<std::string>(shown_->ValueAt(at)));
+    const auto shortcuts = [this](bool on) { bus_.Post(project::UM_DESIGNER_SHORTCUTS, on ? kShortcutsOn : kShortcutsOff); };
+    if (!components::EditTextLines(this, lines, shortcuts))
+        return;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        joined += (i ? "\r\n" : "") + lines[i];
+    shown_->SetValueAt(at, std::string(trimmedText(joined)));
+    afterDialog(kRowHint);
+}
+
+void TObjectEdit_f::editLines(PropertyId id) {
+    const int index = PropertyIndexOfRow(*shown_, id);
+    if (index < 0)
+        return;
+    const auto at = static_cast<std::size_t>(index);
+    const auto* current = std::get_if<std::vector<std::string>>(&shown_->ValueAt(at));
+    if (!current)
+        return;
+    std::vector<std::string> lines = *current;
+    const auto shortcuts = [this](bool on) { bus_.Post(project::UM_DESIGNER_SHORTCUTS, on ? kShortcutsOn : kShortcutsOff); };
+    if (!components::EditTextLines(this, lines, shortcuts))
+        return;
+    shown_->SetValueAt(at, std::move(lines));
+    afterDialog(id);
+}
+
+void TObjectEdit_f::editPicture(PropertyId id) {
+    std::string property;
+    if (shownKind_ == kind::PowCvs && id == kRowIcon) {
+        const GridRow* row = model_->RowAt(editedRow_);
+        property = PowCvsIconProperty(row && row->slot >= 0 ? row->slot : 0);
+    } else {
+        const int index = PropertyIndexOfRow(*shown_, id);
+        if (index < 0)
+            return;
+        property = std::string(shown_->classInfo()->properties[static_cast<std::size_t>(index)].name);
+    }
+    if (!shown_->HasProperty(property))
+        return;
+    std::string bytes = shown_->GetText(property);
+    if (!components::EditPicture(this, components::PictureSlotOf(*shown_, property), bytes))
+        return;
+    shown_->Set(property, bytes);
+    afterDialog(id);
+}
+
+void TObjectEdit_f::editScrollBar(PropertyId id) {
+    // The dialog works on the scroll bar alone: the window's automatic scrolling stays as it was.
+    const bool autoScroll = shown_->GetBoolean("AutoScroll");
+    const ScrollBarParts parts = ScrollBarOf(*shown_, id);
+    components::ScrollBarValues values{parts.increment, parts.margin, parts.position,
+                                       parts.range,     parts.tracking, parts.visible};
+    if (!components::EditScrollBar(this, values))
+        return;
+    SetScrollBar(*shown_, id, {values.increment, values.margin, values.position, values.range, values.tracking,
+                               values.visible});
+    shown_->Set("AutoScroll", autoScroll);
+    afterDialog(id);
+}
+
+void TObjectEdit_f::editMenu() {
+    if (!EditWindowMenu(this, *shown_, &bus_))
+        return;
+    afterDialog(kRowMenu);
 }
 
 } // namespace hanu::editors

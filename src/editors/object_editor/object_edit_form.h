@@ -105,6 +105,11 @@ private:
     void chooseMediaFile(objects::PropertyId id);
     void chooseAnimation();
     void editConnection();
+    void editLines(objects::PropertyId id);
+    void editHint();
+    void editPicture(objects::PropertyId id);
+    void editScrollBar(objects::PropertyId id);
+    void editMenu();
     void afterDialog(objects::PropertyId id);
 
     void startSplitDrag(QPoint global);
