@@ -3,6 +3,7 @@
 #include "editors/object_editor/connection_dialog.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "editors/object_editor/property_table_model.h"
+#include "editors/object_editor/rows/blank_text.h"
 #include "editors/object_editor/rows/grid_rows.h"
 #include "editors/object_editor/rows/property_access.h"
 #include "components/dialogs/property_dialogs.h"
@@ -184,14 +185,6 @@ void TObjectEdit_f::editConnection() {
 
 namespace {
 
-std::string_view trimmedText(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
@@ -221,7 +214,7 @@ void TObjectEdit_f::editHint() {
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i)
         joined += (i ? "\r\n" : "") + lines[i];
-    shown_->SetValueAt(at, std::string(trimmedText(joined)));
+    shown_->SetValueAt(at, std::string(TrimBlanks(joined)));
     afterDialog(kRowHint);
 }
 

@@ -1,5 +1,6 @@
 #include "editors/object_editor/rows/apply_edit.h"
 
+#include "editors/object_editor/rows/blank_text.h"
 #include "editors/object_editor/rows/grid_rows.h"
 #include "editors/object_editor/rows/property_access.h"
 #include "objects/shortcut_text.h"
@@ -35,14 +36,6 @@ constexpr std::int64_t kAlignmentRight = 1, kAlignmentCentre = 2;
 constexpr std::int64_t kGridLeft = 0, kGridCentre = 1, kGridRight = 2;
 
 bool contains(std::span<const PropertyId> ids, PropertyId id) { return std::ranges::find(ids, id) != ids.end(); }
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 Effect of(EffectKind k, Component* object, bool flag = false) {
     Effect effect{k, nullptr, 0, {}, {}, false};
@@ -128,7 +121,7 @@ void renameEverywhere(Component& object, const std::string& oldName, const std::
 } // namespace
 
 bool IsAcceptableNewName(const Component& object, std::string_view name, const EditContext& context) {
-    const std::string_view core = trimmed(name);
+    const std::string_view core = TrimBlanks(name);
     if (core.empty())
         return false;
     const auto first = static_cast<unsigned char>(core.front());
@@ -136,7 +129,7 @@ bool IsAcceptableNewName(const Component& object, std::string_view name, const E
     constexpr unsigned char kLeadFirst = 160, kLeadLast = 254;
     if (!latin && !(first >= kLeadFirst && first <= kLeadLast))
         return false;
-    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+    if (std::ranges::any_of(name, IsBlankByte))
         return false;
     if (context.isWindowName && context.isWindowName(name))
         return false;
@@ -167,7 +160,7 @@ ApplyResult ApplyText(Component& object, PropertyId id, std::string_view text, s
 
 ApplyResult ApplyInteger(Component& object, PropertyId id, std::string_view text, std::string_view cellText,
                          const EditContext&) {
-    const std::string_view t = trimmed(text);
+    const std::string_view t = TrimBlanks(text);
     const std::int64_t d = t == "0" ? 1 : 0;
     std::int64_t value = readDecimal(t).value_or(d);
     if (value == d)

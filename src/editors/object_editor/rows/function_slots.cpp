@@ -1,19 +1,12 @@
 #include "editors/object_editor/rows/function_slots.h"
 
+#include "editors/object_editor/rows/blank_text.h"
 #include "platform/codepage.h"
 
 #include <array>
 
 namespace hanu::editors {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 std::string slotProperty(int slot, std::string_view suffix) {
     return "Fun" + std::to_string(slot) + std::string(suffix);
@@ -25,11 +18,11 @@ SlotHead SplitFunctionHead(std::string_view head) {
     static const std::array<std::string, 4> keywords = {
         platform::codepage::utf8ToCp949("함수"), platform::codepage::utf8ToCp949("문자함수"),
         platform::codepage::utf8ToCp949("실수함수"), platform::codepage::utf8ToCp949("진리함수")};
-    head = trimmed(head);
+    head = TrimBlanks(head);
     const std::size_t colon = head.find(':');
     if (colon == std::string_view::npos)
         return {};
-    const std::string_view keyword = trimmed(head.substr(0, colon));
+    const std::string_view keyword = TrimBlanks(head.substr(0, colon));
     bool known = false;
     for (const std::string& k : keywords)
         known = known || keyword == k;
@@ -37,7 +30,7 @@ SlotHead SplitFunctionHead(std::string_view head) {
         return {};
     std::string_view rest = head.substr(colon + 1);
     rest = rest.substr(0, rest.find_first_of("(;"));
-    return {std::string(keyword), std::string(trimmed(rest))};
+    return {std::string(keyword), std::string(TrimBlanks(rest))};
 }
 
 std::string FunctionHeadText(const objects::Component& function, int slot) {

@@ -1,5 +1,6 @@
 #include "editors/object_editor/rows/grid_rows.h"
 
+#include "editors/object_editor/rows/blank_text.h"
 #include "editors/object_editor/rows/function_slots.h"
 #include "editors/object_editor/rows/property_access.h"
 #include "objects/event_text.h"
@@ -204,7 +205,7 @@ std::vector<GridRow> EventRows(const Component* object) {
             row.caption = objects::EventName(id);
             row.event = id;
             const std::string text = objects::GetEventText(*object, id);
-            const bool blank = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+            const bool blank = IsBlankText(text);
             row.value = blank ? std::string() : CommandMarker();
             rows.push_back(std::move(row));
         }
