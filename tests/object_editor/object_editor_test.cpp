@@ -510,6 +510,16 @@ TEST_F(ObjectEditorTest, ScrollBarDialogWritesTheSixPartsBack) {
     EXPECT_TRUE(window->GetBoolean("AutoScroll"));
 }
 
+TEST_F(ObjectEditorTest, ARefreshAfterTheObjectWasDeletedShowsNothing) {
+    Component& button = make(kind::BitBtn);
+    show(button);
+    Component* gone = &button;
+    window->Release(button);
+    editor->ShowObject(gone, false); // a value refresh queued before the deletion was announced
+    EXPECT_EQ(editor->ShownObject(), nullptr);
+    EXPECT_EQ(editor->model()->rowCount(), 1);
+}
+
 TEST_F(ObjectEditorTest, ConnectionTestNamesWhatItCannotTry) {
     EXPECT_EQ(TestConnectionString(QStringLiteral("Provider=X;Data Source=server")).toStdString(),
               "이 형식의 연결 문자열은 아직 시험할 수 없습니다.");

@@ -250,9 +250,9 @@ void TObjectEdit_f::setSplit(int position) {
 // ---- Showing an object
 
 void TObjectEdit_f::ShowObject(Component* object, bool rebuild) {
-    // An object that left the listed window (its window was closed) is not looked into.
-    if (object && !listObjects_.empty() && std::ranges::find(listObjects_, object) == listObjects_.end() &&
-        !(hooks_.currentWindow && object == hooks_.currentWindow())) {
+    // An object the current window no longer holds (deleted, or its window closed) may be
+    // gone: it is not looked into.
+    if (object && hooks_.currentWindow && !ownedByCurrentWindow(object)) {
         object = nullptr;
         rebuild = true;
     }
@@ -282,6 +282,26 @@ void TObjectEdit_f::ShowObject(Component* object, bool rebuild) {
         grid_->setCurrentIndex(model_->index(0, 0));
         chooseEditor(0);
     }
+}
+
+bool TObjectEdit_f::ownedByCurrentWindow(const Component* object) const {
+    const Component* window = hooks_.currentWindow();
+    if (!window)
+        return false;
+    if (object == window)
+        return true;
+    // Compares addresses only: the object itself may have been freed.
+    std::vector<const Component*> pending{window};
+    while (!pending.empty()) {
+        const Component* owner = pending.back();
+        pending.pop_back();
+        for (const auto& owned : owner->components()) {
+            if (owned.get() == object)
+                return true;
+            pending.push_back(owned.get());
+        }
+    }
+    return false;
 }
 
 void TObjectEdit_f::FillObjectList() {

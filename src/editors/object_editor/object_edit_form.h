@@ -82,6 +82,7 @@ private:
     void buildWidgets();
     void placeOnScreen();
     void layoutParts();
+    bool ownedByCurrentWindow(const objects::Component* object) const;
     void HideEditors();
     void chooseEditor(int row);
     void placeEditor(QWidget* editor, int row);
