@@ -49,6 +49,9 @@ Environment::~Environment() {
     }
     host_.Attach(nullptr);
     surface_.reset();
+    // The surface's hooks reach the object editor until the surface is gone.
+    delete objectEditor_;
+    objectEditor_ = nullptr;
     bus_.SetWakeCallback({});
     bus_.Pump();
     session_.reset();
@@ -115,7 +118,9 @@ void Environment::createWindows() {
     session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
     host_.Attach(&session_->project);
 
-    objectEditor_ = new editors::TObjectEdit_f(bus_, prompts_, surface_.get());
+    // A window of its own (not transient for the surface, which stays at the bottom), so that
+    // window managers keep it above the other windows as it asks.
+    objectEditor_ = new editors::TObjectEdit_f(bus_, prompts_);
     pallet_ = new TPallet_f(bus_, environmentFolder_, surface_.get());
     surface_->setPalette(pallet_);
     errForm_ = new TErrForm(surface_.get());

@@ -79,7 +79,7 @@ private:
     std::unique_ptr<designer::TMainDev_f> surface_;
     // The project model with its checker, on the bus and the surface above.
     std::unique_ptr<project::ProjectSession> session_;
-    editors::TObjectEdit_f* objectEditor_ = nullptr; // owned by the surface
+    editors::TObjectEdit_f* objectEditor_ = nullptr; // deleted by the environment
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;
