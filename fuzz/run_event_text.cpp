@@ -1,10 +1,12 @@
 // Any byte sequence as an event text, checked and then run: a text the checker passes must
 // compile without a structural fault, and running it (under a step limit and a small array
-// budget, with no object beyond plain records) must end without a crash. The first byte
+// budget, with no object beyond plain records, and every file, clock or power request kept
+// in a sandbox) must end without a crash. The first byte
 // picks the event, the rest is the text.
 #include "library/catalogue_registration.h"
 #include "platform/codepage.h"
 #include "platform/latin_case.h"
+#include "runtime/core/system/sandbox_system.h"
 #include "runtime/core/vm/machine.h"
 #include "runtime/core/vm/run_error.h"
 #include "script/events.h"
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -70,7 +73,24 @@ private:
     }
 };
 
+// A folder of its own under the temporary folder, removed at the end.
+struct SandboxRoot {
+    std::filesystem::path path;
+    SandboxRoot() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hanu-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path = pattern;
+    }
+    ~SandboxRoot() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
 struct Program {
+    SandboxRoot root;
+    runtime::core::SandboxSystem sandbox{root.path};
     script::MemoryProject project;
     script::ScriptSystem system{project};
     RecordHost host;
@@ -108,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A fresh machine per input: globals from the init commands, nothing left from before.
     runtime::core::Machine machine(program.system, program.host);
+    machine.useSystem(program.sandbox);
     machine.setStepLimit(kStepLimit);
     machine.elementBudget().setLimit(kElementLimit);
     machine.runInitCommands(program.init);

@@ -1,5 +1,6 @@
-// hanuc check PROJECT.qvp and hanuc build PROJECT.qvp [--out DIR]: the whole-project check,
-// and the check with the build of the project's program.
+// hanuc check PROJECT.qvp and hanuc build PROJECT.qvp [--out DIR] [--debug]: the whole-project
+// check, and the check with the build of the project's program (--debug: its command texts as
+// typed, so that run-time reports give exact lines).
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/project_environment.h"
@@ -72,13 +73,14 @@ int Check(const Words& words) {
 }
 
 int Build(const Words& words) {
-    const Arguments arguments(words, {"out"});
+    const Arguments arguments(words, {"out"}, {"debug"});
     arguments.expectPositional(1);
     OpenedProject opened(arguments.at(0, "PROJECT.qvp"));
     project::TInOutObject& model = opened.model();
+    const auto texts = arguments.flag("debug") ? executable::CommandTexts::AsTyped : executable::CommandTexts::Normalised;
     if (const auto out = arguments.option("out"))
         model.ExePath = std::filesystem::absolute(*out).lexically_normal().string();
-    const bool built = executable::MakeExecutable(model);
+    const bool built = executable::MakeExecutable(model, {}, texts);
     opened.session().bus.Pump();
     if (!built) {
         // A failed check leaves its faults in the error list.

@@ -33,7 +33,9 @@ const std::vector<Command>& commands() {
                     "  hanuc project show FILE.qvp                      prints a project's init commands, name, windows and manual windows",
          runProject},
         {"check", "check PROJECT.qvp                            checks the whole project; prints the error list", runCheck},
-        {"build", "build PROJECT.qvp [--out DIR]                checks and builds the project's program into ExePath or DIR", runBuild},
+        {"build", "build PROJECT.qvp [--out DIR] [--debug]      checks and builds the project's program into ExePath or DIR\n"
+                  "                                                   (--debug: command texts as typed; run-time reports name exact lines)",
+         runBuild},
     };
     return table;
 }

@@ -70,13 +70,15 @@ std::string BuiltProgramPath(const project::TInOutObject& project) {
     return project.Paths().ProgramFile(project.ExePath);
 }
 
-std::string AssembleExecutable(project::TInOutObject& project) {
+std::string AssembleExecutable(project::TInOutObject& project, CommandTexts texts) {
+    const bool normalise = texts == CommandTexts::Normalised;
     std::vector<std::string> autoLoaded;
     for (const auto& [name, record] : project.WindowList()) {
         if (!project.ManualWindows().contains(name))
             autoLoaded.push_back(name);
     }
-    const std::string initText = format::ComposeInitText(script::NormaliseText(project.InitCommands), autoLoaded);
+    const std::string initText = format::ComposeInitText(
+        normalise ? script::NormaliseText(project.InitCommands) : project.InitCommands, autoLoaded);
 
     format::ExecutableImage image(ExpandTemplate(TemplatePath(project)), project.FileQV());
     image.AppendBlock(initText);
@@ -86,7 +88,8 @@ std::string AssembleExecutable(project::TInOutObject& project) {
         entry.name = name;
         entry.visible = record->loaded() ? record->Form->GetBoolean("QVVisibled") : record->StartVisible;
         std::string payload = WindowSerialisation(project, *record);
-        NormaliseWindowPayload(payload);
+        if (normalise)
+            NormaliseWindowPayload(payload);
         entry.offset = image.AppendBlock(payload);
         table.push_back(std::move(entry));
     }
@@ -94,7 +97,7 @@ std::string AssembleExecutable(project::TInOutObject& project) {
     return image.Bytes();
 }
 
-bool BuildExecutable(project::TInOutObject& project) {
+bool BuildExecutable(project::TInOutObject& project, CommandTexts texts) {
     project::BusyCursor busy(project.Ask());
     struct SelectNothing {
         project::TInOutObject& project;
@@ -108,7 +111,7 @@ bool BuildExecutable(project::TInOutObject& project) {
     }
     std::string bytes;
     try {
-        bytes = AssembleExecutable(project);
+        bytes = AssembleExecutable(project, texts);
     } catch (const format::LayoutError&) {
         project.Ask().ErrorBox(text(BuildText::BuildFailed));
         return false;

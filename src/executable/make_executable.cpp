@@ -119,7 +119,7 @@ bool IsOnOpticalDisc(std::string_view mountTable, const std::string& folder) {
     return deepest->type == "iso9660" || (deepest->type == "udf" && HasOption(deepest->options, "ro"));
 }
 
-bool MakeExecutable(project::TInOutObject& project, const MakeExecutableHooks& hooks) {
+bool MakeExecutable(project::TInOutObject& project, const MakeExecutableHooks& hooks, CommandTexts texts) {
     project::BusyCursor busy(project.Ask());
     if (hooks.hideProjectManager)
         hooks.hideProjectManager();
@@ -139,7 +139,7 @@ bool MakeExecutable(project::TInOutObject& project, const MakeExecutableHooks& h
         if (hooks.terminateLastProgram)
             hooks.terminateLastProgram(exitCode);
     }
-    return CheckProject(project) && BuildExecutable(project);
+    return CheckProject(project) && BuildExecutable(project, texts);
 }
 
 } // namespace hanu::executable

@@ -6,6 +6,8 @@
 // and the tests leave them empty.
 #pragma once
 
+#include "executable/executable_builder.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,7 @@ struct MakeExecutableHooks {
 bool IsOnOpticalDisc(std::string_view mountTable, const std::string& folder);
 
 // True when the program was built.
-bool MakeExecutable(project::TInOutObject& project, const MakeExecutableHooks& hooks = {});
+bool MakeExecutable(project::TInOutObject& project, const MakeExecutableHooks& hooks = {},
+                    CommandTexts texts = CommandTexts::Normalised);
 
 } // namespace hanu::executable

@@ -333,6 +333,7 @@ void TPallet_f::SendToBack() { selection_->Reorder(objects::editing::Layer::Back
 
 bool TPallet_f::programRunning() { return runner_->running(); }
 void TPallet_f::MakeExecutable() { runner_->MakeExecutable(); }
+void TPallet_f::MakeDebugExecutable() { runner_->MakeExecutable(executable::CommandTexts::AsTyped); }
 void TPallet_f::Run() { runner_->Run(); }
 void TPallet_f::Terminate() { runner_->Terminate(); }
 

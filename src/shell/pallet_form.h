@@ -91,6 +91,7 @@ public:
     void Run();
     void Terminate();
     void MakeExecutable();
+    void MakeDebugExecutable();
     void Options();
     void About();
     void Help();

@@ -38,7 +38,7 @@ void ProgramRunner::Attach(project::TInOutObject& project, TErrForm& errorWindow
 
 bool ProgramRunner::running() { return program_.started() && !program_.PollExitCode().has_value(); }
 
-bool ProgramRunner::MakeExecutable() {
+bool ProgramRunner::MakeExecutable(executable::CommandTexts texts) {
     if (!project_)
         return false;
     executable::MakeExecutableHooks hooks;
@@ -57,7 +57,7 @@ bool ProgramRunner::MakeExecutable() {
         if (surface_)
             surface_->activateWindow();
     };
-    return executable::MakeExecutable(*project_, hooks);
+    return executable::MakeExecutable(*project_, hooks, texts);
 }
 
 void ProgramRunner::Run() {

@@ -5,6 +5,7 @@
 // has ended, then brings the environment back; Terminate ends the program.
 #pragma once
 
+#include "executable/executable_builder.h"
 #include "platform/process.h"
 
 #include <QObject>
@@ -37,8 +38,8 @@ public:
     void Attach(project::TInOutObject& project, TErrForm& errorWindow);
 
     // Checks and builds the project; asks before building over a program that still runs.
-    // True when the program was built.
-    bool MakeExecutable();
+    // True when the program was built. A debug build carries the command texts as typed.
+    bool MakeExecutable(executable::CommandTexts texts = executable::CommandTexts::Normalised);
     // Builds when a build is due (stops when it fails), starts the program unless one is
     // running, puts the environment's windows away and watches the program.
     void Run();

@@ -92,6 +92,28 @@ TEST_F(BuilderTest, CommandTextsAreNormalisedAndTheLongerFormsTailStays) {
     EXPECT_EQ(objects::GetEventText(button, objects::event::Click), text);
 }
 
+// A debug build carries init commands, event texts and function bodies as typed, so that
+// the runtime counts lines by their line breaks.
+TEST_F(BuilderTest, DebugBuildKeepsTheTextsAsTyped) {
+    TwoWindows();
+    objects::Component& button = AddObject(Window("창0"), objects::kind::BitBtn, 10, 10);
+    const std::string text = cp949("실수: a;\r\n// 주석\r\na := 1;\r\n");
+    objects::SetEventText(button, objects::event::Click, text);
+    model().InitCommands = cp949("실수: 합계;\r\n합계 := 1;");
+    const std::string original = objects::WindowToStream(Window("창0"));
+    ASSERT_TRUE(MakeExecutable(model(), {}, CommandTexts::AsTyped));
+
+    const std::string bytes = Built();
+    const format::ExecutableContents contents = format::ReadExecutableContents(bytes, Container());
+    EXPECT_EQ(contents.initText, model().InitCommands + "\r\n" + cp949("_QVLoad_Wnd(\"창0\");") + "\r\n" +
+                                     cp949("_QVLoad_Wnd(\"창1\");") + "\r\n");
+    const std::string payload = format::ReadBlock(bytes, contents.windows[0].offset, Container());
+    EXPECT_EQ(payload, original);
+    const auto window = format::ReadLeadingWindow(payload);
+    ASSERT_NE(FirstOfKind(*window, objects::kind::BitBtn), nullptr);
+    EXPECT_EQ(objects::GetEventText(*FirstOfKind(*window, objects::kind::BitBtn), objects::event::Click), text);
+}
+
 TEST_F(BuilderTest, InactiveWindowIsBuiltFromItsFileAndStaysInactive) {
     NewProjectSaved();
     model().NewWindow();

@@ -85,6 +85,8 @@ const std::vector<FunctionSlot>* TestHost::functionSlots(ObjectHandle object) {
 }
 
 RuntimeFixture::RuntimeFixture() {
+    machine.useSystem(sandbox);
+    machine.state().programName = "test";
     library::RegisterBuiltInCatalogue(system.methods, system.constants);
     const std::string windowName = cp949("창1");
     project.addWindow(windowName);

@@ -4,10 +4,12 @@
 // breaks; they run as typed (CR LF) or normalised.
 #pragma once
 
+#include "runtime/core/system/sandbox_system.h"
 #include "runtime/core/vm/machine.h"
 #include "runtime/core/vm/object_host.h"
 #include "script/memory_project.h"
 #include "script/script_system.h"
+#include "support/paths.h"
 
 #include <map>
 #include <string>
@@ -58,6 +60,9 @@ public:
     script::MemoryProject project;
     script::ScriptSystem system{project};
     TestHost host;
+    // Everything the built-ins do to files, the clock or the power state stays in here.
+    hanu::test::TempDir sandboxRoot;
+    SandboxSystem sandbox{sandboxRoot.path()};
     Machine machine{system, host};
     ObjectHandle window = kNoObject;
     ObjectHandle button = kNoObject;

@@ -15,11 +15,17 @@
 namespace hanu::runtime::core {
 
 class IObjectHost;
+class SystemLayer;
+struct LibraryState;
 
 // What built-ins may ask of the running program.
 class BuiltinServices {
 public:
     virtual std::uint32_t& randomSeed() = 0;
+    // The door to the machine (files, settings root, clock, power, other programs).
+    virtual SystemLayer& system() = 0;
+    // Open file and settings handles.
+    virtual LibraryState& state() = 0;
     // Ends the program: unwinds every invocation.
     [[noreturn]] virtual void quit() = 0;
     // Local date and time as a day number.
@@ -56,6 +62,15 @@ std::span<const BuiltinRow> TextBuiltins();
 std::span<const BuiltinRow> DateBuiltins();
 std::span<const BuiltinRow> BitBuiltins();
 std::span<const BuiltinRow> ProgramBuiltins();
+std::span<const BuiltinRow> FileHandleBuiltins();
+std::span<const BuiltinRow> FileBuiltins();
+std::span<const BuiltinRow> SettingsBuiltins();
+std::span<const BuiltinRow> SystemBuiltins();
+
+// The arguments of a call by position; a missing one reads as its type's initial value.
+double NumberArgument(const BuiltinCall& call, std::size_t index);
+bool TruthArgument(const BuiltinCall& call, std::size_t index);
+const std::string& TextArgument(const BuiltinCall& call, std::size_t index);
 
 class BuiltinTable {
 public:

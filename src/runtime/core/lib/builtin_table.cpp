@@ -35,7 +35,8 @@ BuiltinTable::BuiltinTable() {
         order_.push_back(row.name);
         entries_.emplace(entry.key, std::move(entry));
     }
-    for (auto family : {MathBuiltins(), TextBuiltins(), DateBuiltins(), BitBuiltins(), ProgramBuiltins()}) {
+    for (auto family : {MathBuiltins(), TextBuiltins(), DateBuiltins(), BitBuiltins(), ProgramBuiltins(),
+                        FileHandleBuiltins(), FileBuiltins(), SettingsBuiltins(), SystemBuiltins()}) {
         for (const BuiltinRow& row : family) {
             const auto found = entries_.find(platform::upperName(platform::codepage::utf8ToCp949(row.name)));
             if (found == entries_.end())
@@ -57,6 +58,19 @@ std::vector<std::string> BuiltinTable::missing() const {
         if (find(platform::upperName(name))->handler == nullptr)
             keys.push_back(name);
     return keys;
+}
+
+double NumberArgument(const BuiltinCall& call, std::size_t index) {
+    return index < call.args.size() ? call.args[index].asNumber() : 0.0;
+}
+
+bool TruthArgument(const BuiltinCall& call, std::size_t index) {
+    return index < call.args.size() && call.args[index].asTruth();
+}
+
+const std::string& TextArgument(const BuiltinCall& call, std::size_t index) {
+    static const std::string kEmpty;
+    return index < call.args.size() ? call.args[index].asText() : kEmpty;
 }
 
 const BuiltinTable& Builtins() {

@@ -8,6 +8,8 @@
 
 #include "runtime/core/compile/compiler.h"
 #include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/library_state.h"
+#include "runtime/core/system/system_layer.h"
 #include "runtime/core/value/array.h"
 #include "runtime/core/vm/object_host.h"
 
@@ -92,7 +94,12 @@ public:
     std::uint32_t& randomSeed() override { return seed_; }
     [[noreturn]] void quit() override;
     double now() override;
+    SystemLayer& system() override { return *systemLayer_; }
+    LibraryState& state() override { return state_; }
     std::function<double()> clock; // replaces the system clock (tests)
+    // Puts another system layer (a sandbox) in place of the machine's own; it must outlive
+    // the machine.
+    void useSystem(SystemLayer& layer) { systemLayer_ = &layer; }
 
 private:
     struct Frame;
@@ -121,6 +128,9 @@ private:
     std::uint32_t seed_ = 0;
     bool quit_ = false;
     std::string programTitle_;
+    HostSystem hostSystem_;
+    SystemLayer* systemLayer_ = &hostSystem_;
+    LibraryState state_;
 };
 
 } // namespace hanu::runtime::core

@@ -1,0 +1,134 @@
+#include "runtime/core/system/system_layer.h"
+
+#include "runtime/core/lib/day_number.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace hanu::runtime::core {
+
+namespace {
+
+constexpr double kDayNumberOfUnixEpoch = 25569.0; // 1970-01-01 as a day number
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Runs a program with arguments and waits for it; true when it ran and said yes.
+bool RunAndWait(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+std::string SystemLayer::SlashedPath(std::string_view programPath, const std::string& home) {
+    std::string path(programPath);
+    for (char& c : path) {
+        if (c == '\\')
+            c = '/';
+    }
+    if (path.size() >= 2 && IsLetter(path[0]) && path[1] == ':') {
+        std::string rest = path.substr(2);
+        if (!rest.empty() && rest.front() != '/')
+            rest.insert(rest.begin(), '/');
+        path = home + rest;
+    }
+    return path;
+}
+
+std::filesystem::path HostSystem::hostPath(std::string_view programPath) const {
+    return std::filesystem::path(SlashedPath(programPath, HomeFolder()));
+}
+
+std::string HostSystem::programPath(const std::filesystem::path& hostPath) const { return hostPath.string(); }
+
+std::string HostSystem::currentFolder() const {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+bool HostSystem::setCurrentFolder(std::string_view programPath) {
+    std::error_code error;
+    std::filesystem::current_path(hostPath(programPath), error);
+    return !error;
+}
+
+std::filesystem::path HostSystem::configFolder() const {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/')
+        return config;
+    return std::filesystem::path(HomeFolder()) / ".config";
+}
+
+bool HostSystem::setClock(double dayNumber) {
+    const double seconds = (dayNumber - kDayNumberOfUnixEpoch) * kMillisecondsPerDay / kMillisecondsPerSecond;
+    // The day number is local time: take the zone's offset at that moment away.
+    std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const double utc = seconds - static_cast<double>(local.tm_gmtoff);
+    timespec when{};
+    when.tv_sec = static_cast<std::time_t>(utc);
+    when.tv_nsec = static_cast<long>((utc - static_cast<double>(when.tv_sec)) * 1e9);
+    return clock_settime(CLOCK_REALTIME, &when) == 0;
+}
+
+bool HostSystem::requestPower(PowerAction action) {
+    switch (action) {
+    case PowerAction::PowerOff:
+        return RunAndWait({"systemctl", "poweroff"});
+    case PowerAction::Reboot:
+        return RunAndWait({"systemctl", "reboot"});
+    case PowerAction::LogOff: {
+        const char* session = std::getenv("XDG_SESSION_ID");
+        return session && RunAndWait({"loginctl", "terminate-session", session});
+    }
+    }
+    return false;
+}
+
+bool HostSystem::startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                              const std::filesystem::path& folder) {
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A session of its own: the started program outlives this one.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
+
+bool HostSystem::printFile(const std::filesystem::path& file) { return RunAndWait({"lp", file.string()}); }
+
+} // namespace hanu::runtime::core

@@ -1,0 +1,170 @@
+// The built-ins that reach outside the program — file handles, files and folders, settings
+// files, the clock and the power state — run against a sandbox: every path stays below a
+// temporary root and what would change the machine is only recorded.
+#include "fixture.h"
+
+#include "support/cp949.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace hanu::runtime::core::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Step {
+    const char* statement;
+    const char* variable; // the global read after it (n, s or b)
+    const char* expected;
+};
+
+class SystemBuiltins : public ::testing::Test {
+protected:
+    SystemBuiltins() { f.init("실수: n, h;\n문자: s;\n진리: b;"); }
+
+    fs::path home() const { return f.sandbox.root() / "home"; }
+
+    void run(std::span<const Step> steps) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.statement);
+            f.reports.clear();
+            f.click(step.statement);
+            const std::string report = f.reports.empty() ? "" : " / " + f.reports[0].substr(0, f.reports[0].find("<<"));
+            EXPECT_EQ(f.global(step.variable) + report, step.expected);
+        }
+    }
+
+    RuntimeFixture f;
+};
+
+TEST_F(SystemBuiltins, FileHandlesReadAndWriteBytesLinesAndHex) {
+    WriteBytes(home() / "lines.txt", "one\r\ntwo\rthree\nfour");
+    const Step steps[] = {
+        {"h := 파일열어(\"C:\\lines.txt\", 0);", "h", "1"},
+        {"s := 파일줄읽어(h);", "s", "one"},
+        {"s := 파일줄읽어(h);", "s", "two"},
+        {"s := 파일줄읽어(h);", "s", "three"},
+        {"s := 파일읽어(h, 2);", "s", "fo"},
+        {"s := 파일줄읽어(h);", "s", "ur"},
+        {"s := 파일줄읽어(h);", "s", ""},
+        {"n := 파일위치이동(h, 1, 0);", "n", "1"},
+        {"s := 파일이진읽어(h, 3);", "s", "6E650D"},
+        {"파일닫아(h);\nn := 파일위치이동(h, 0, 0);", "n", "-1"},
+        {"h := 파일만들어(\"out/new.bin\");", "h", "-1"}, // the folder is missing
+        {"h := 파일만들어(\"new.bin\");", "h", "1"},     // the freed handle is given again
+        {"n := 파일이진써(h, \"4A 00 ff\");", "n", "3"},
+        {"n := 파일줄써(h, \"가\");", "n", "4"},
+        {"n := 파일이진써(h, \"4A0\");", "n", "4 / 인자를 잘못사용하셨습니다"},
+        {"n := 파일써(h + 5, \"x\");", "n", "-1"},
+        {"파일닫아(h);\nh := 파일열어(\"missing.txt\", 2);", "h", "-1"},
+    };
+    run(steps);
+    EXPECT_EQ(ReadBytes(home() / "new.bin"), std::string("J\0\xFF", 3) + hanu::test::cp949("가") + "\r\n");
+}
+
+TEST_F(SystemBuiltins, FilesFoldersAndPathParts) {
+    WriteBytes(home() / "doc" / "a.txt", "12345");
+    WriteBytes(home() / "doc" / "sub" / "b.txt", "678");
+    const Step steps[] = {
+        {"b := 파일존재여부(\"doc\\a.txt\");", "b", "참"},
+        {"b := 파일존재여부(\"doc\");", "b", "거짓"},
+        {"b := 폴더존재여부(\"doc\");", "b", "참"},
+        {"n := 파일크기(\"doc/a.txt\");", "n", "5"},
+        {"n := 파일크기(\"doc/none\");", "n", "-1"},
+        {"n := 폴더크기(\"doc\");", "n", "8"},
+        {"n := 파일속성(\"doc\");", "n", "16"},
+        {"n := 파일속성(\"doc/a.txt\");", "n", "32"},
+        {"b := 파일속성바꿔(\"doc/a.txt\", 1);\nn := 파일속성(\"doc/a.txt\");", "n", "33"},
+        {"b := 파일속성바꿔(\"doc/a.txt\", 0);\nn := 파일속성(\"doc/a.txt\");", "n", "32"},
+        {"b := 파일복사해(\"doc/a.txt\", \"doc/c.txt\");\nn := 파일크기(\"doc/c.txt\");", "n", "5"},
+        {"b := 파일명변환(\"doc/c.txt\", \"doc/d.txt\");\nb := 파일존재여부(\"doc/c.txt\");", "b", "거짓"},
+        {"b := 파일삭제(\"doc/d.txt\");", "b", "참"},
+        {"b := 파일삭제(\"doc/sub\");", "b", "거짓"}, // a folder is no file
+        {"b := 폴더복사해(\"doc\", \"copy\");\nn := 폴더크기(\"copy\");", "n", "8"},
+        {"b := 폴더삭제(\"copy\");", "b", "거짓"}, // not empty
+        {"폴더지워(\"copy\");\nb := 폴더존재여부(\"copy\");", "b", "거짓"},
+        {"폴더만들어(\"x/y/z\");\nb := 폴더삭제(\"x/y/z\");", "b", "참"},
+        {"b := 파일압축해(\"doc/a.txt\", \"a.lzh\");\nb := 파일압축풀어(\"a.lzh\", \"a2.txt\");\nn := 파일크기(\"a2.txt\");",
+         "n", "5"},
+        {"b := 파일압축풀어(\"doc/a.txt\", \"bad.txt\");", "b", "거짓"},
+        {"n := 파일날짜(\"doc/none\");", "n", "-1"},
+        {"b := 파일날짜바꿔(\"doc/a.txt\", 45000.5);\nn := 파일날짜(\"doc/a.txt\");", "n", "45000.5"},
+        {"s := 파일검색(\"b.txt\", \"/nowhere;/home/doc/sub:/x\");", "s", "/home/doc/sub/b.txt"},
+        {"s := 파일검색(\"b.txt\", \"/nowhere\");", "s", ""},
+        {"s := 현재경로;", "s", "/home"},
+        {"b := 현재경로바꿔(\"doc\");\ns := 현재경로;", "s", "/home/doc"},
+        {"n := 파일크기(\"a.txt\");", "n", "5"}, // relative to the new current folder
+        {"b := 현재경로바꿔(\"../nothing\");", "b", "거짓"},
+        {"s := 경로추출(\"C:\\doc\\a.txt\");", "s", "C:\\doc\\"},
+        {"s := 파일명추출(\"C:\\doc\\a.txt\");", "s", "a.txt"},
+        {"s := 확장자추출(\"/a.b/c\");", "s", ""},
+        {"s := 확장자추출(\"c.tar.gz\");", "s", ".gz"},
+        {"s := 확장자바꿔(\"doc/a.txt\", \".bak\");", "s", "doc/a.bak"},
+        {"s := 확장자바꿔(\"doc/a.txt\", \"\");", "s", "doc/a"},
+        {"s := 경로추가(\"doc\");", "s", "doc/"},
+        {"s := 경로추가(\"doc\\\");", "s", "doc\\"},
+        {"s := 드라이브추출(\"/home/doc\");", "s", "/"},
+        {"b := 실행파일여부(\"/home/doc/a.txt\");", "b", "거짓"},
+    };
+    run(steps);
+}
+
+// A path can never leave the sandbox, however it climbs.
+TEST_F(SystemBuiltins, PathsStayBelowTheRoot) {
+    WriteBytes(f.sandbox.root() / "etc" / "keep", "x");
+    const Step steps[] = {
+        {"n := 파일크기(\"../../../../etc/keep\");", "n", "1"},
+        {"n := 파일크기(\"D:/../etc/keep\");", "n", "1"},
+        {"폴더지워(\"/../../etc\");\nb := 폴더존재여부(\"/etc\");", "b", "거짓"},
+    };
+    run(steps);
+    EXPECT_TRUE(fs::exists(f.sandbox.root()));
+}
+
+TEST_F(SystemBuiltins, SettingsFilesAreWrittenAtOnce) {
+    const Step steps[] = {
+        {"h := 환경열어(\"app.ini\");", "h", "1"},
+        {"환경문써(h, \"창\", \"제목\", \"가나\");\ns := 환경문읽어(h, \"창\", \"제목\", \"?\");", "s", "가나"},
+        {"환경수써(h, \"창\", \"폭\", 1 / 4);\nn := 환경수읽어(h, \"창\", \"폭\", 0);", "n", "0.25"},
+        {"n := 환경수읽어(h, \"창\", \"제목\", 7);", "n", "7"}, // not a number
+        {"환경진리써(h, \"창\", \"보임\", 참);\nb := 환경진리읽어(h, \"창\", \"보임\", 거짓);", "b", "참"},
+        {"환경문써(h, \"창\", \"x\", \"거짓\");\nb := 환경진리읽어(h, \"창\", \"x\", 참);", "b", "거짓"},
+        {"환경문써(h, \"창\", \"y\", \"아마\");\nb := 환경진리읽어(h, \"창\", \"y\", 참);", "b", "참"},
+        {"환경키지워(h, \"창\", \"x\");\ns := 환경문읽어(h, \"창\", \"x\", \"없음\");", "s", "없음"},
+        {"환경섹션지워(h, \"없는\");\n환경닫아(h);\ns := 환경문읽어(h, \"창\", \"제목\", \"닫힘\");", "s", "닫힘"},
+        {"h := 환경열어(\"C:\\my.ini\");\n환경문써(h, \"a\", \"b\", \"c\");", "h", "1"},
+    };
+    run(steps);
+    const fs::path file = f.sandbox.configFolder() / "hanu" / "test" / "app.ini";
+    EXPECT_EQ(ReadBytes(file), hanu::test::cp949("[창]\r\n제목=가나\r\n폭=0.25\r\n보임=1\r\ny=아마\r\n"));
+    EXPECT_EQ(ReadBytes(home() / "my.ini"), "[a]\r\nb=c\r\n");
+}
+
+TEST_F(SystemBuiltins, TheClockAndThePowerStateAreOnlyRequested) {
+    const Step steps[] = {
+        {"b := 시간고쳐(45000.5);", "b", "거짓"},
+        {"b := 시스템종료해(ㅅㅈ종료);", "b", "거짓"},
+        {"b := 시스템종료해(ㅅㅈ재시작);", "b", "거짓"},
+        {"b := 시스템종료해(ㅅㅈ로그오프);", "b", "거짓"},
+        {"b := 시스템종료해(9);", "b", "거짓"},
+        {"b := 참;\n포맷해(\"A:\", 0, 0);", "b", "참 / 이 운영체제에서는 지원하지 않는 명령입니다"},
+    };
+    run(steps);
+    EXPECT_EQ(f.sandbox.requests(), (std::vector<std::string>{"clock 45000.5", "power 0", "power 1", "power 2"}));
+}
+
+} // namespace
+} // namespace hanu::runtime::core::test
