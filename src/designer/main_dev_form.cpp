@@ -441,7 +441,9 @@ bool TMainDev_f::handleKeyPress(QKeyEvent& event, DesignedWindow* target) {
     if (event.key() == Qt::Key_Alt) {
         if (hooks_.hideErrorWindow)
             hooks_.hideErrorWindow();
-        if (QWidget* palette = hooks_.paletteWindow ? hooks_.paletteWindow() : nullptr; palette && !palette->isActiveWindow()) {
+        const bool onRelease = hooks_.editorHoldsList && hooks_.editorHoldsList();
+        if (QWidget* palette = hooks_.paletteWindow ? hooks_.paletteWindow() : nullptr;
+            palette && !palette->isActiveWindow() && !onRelease) {
             palette->show();
             palette->raise();
         }
@@ -460,7 +462,8 @@ bool TMainDev_f::handleKeyPress(QKeyEvent& event, DesignedWindow* target) {
         designerKey(event.key(), modifiers);
         return true;
     }
-    if (ctrlShortcuts_ && (modifiers & Qt::ControlModifier) && !target && current->isHidden() == false)
+    if (ctrlShortcuts_ && (modifiers & Qt::ControlModifier) && !target && current->isHidden() == false &&
+        (!hooks_.ctrlMayRaise || hooks_.ctrlMayRaise()))
         current->raise();
     return false;
 }
@@ -514,6 +517,13 @@ void TMainDev_f::handleKeyRelease(QKeyEvent& event) {
             hook();
     };
     switch (event.key()) {
+    case Qt::Key_Alt:
+        if (hooks_.editorHoldsList && hooks_.editorHoldsList())
+            if (QWidget* palette = hooks_.paletteWindow ? hooks_.paletteWindow() : nullptr) {
+                palette->show();
+                palette->raise();
+            }
+        break;
     case Qt::Key_F1: call(hooks_.help); break;
     case Qt::Key_F8: call(ctrl ? hooks_.makeExecutable : hooks_.run); break;
     case Qt::Key_F9: call(hooks_.terminate); break;

@@ -45,6 +45,11 @@ struct SurfaceHooks {
     std::function<bool()> showAllCommands;                      // Ctrl+F11; false: not enabled
     std::function<void()> toggleEditorAndPalette;               // F12
     std::function<void()> hideErrorWindow;                      // Alt
+    // Whether Ctrl may raise the current designed window (the editors' windows are not in use).
+    std::function<bool()> ctrlMayRaise;
+    // Whether the object editor is the active window with a drop-down list as its editor: Alt
+    // then brings the palette forward on release instead of on press.
+    std::function<bool()> editorHoldsList;
 };
 
 class TMainDev_f : public QWidget, public project::DesignerLink {
@@ -64,6 +69,8 @@ public:
     QMenu& objPopup() { return *objPopup_; }
     TTile& backTile() { return *backTile_; }
     bool ctrlShortcutsEnabled() const { return ctrlShortcuts_; }
+    // A right press outside the designed windows: the palette comes up at the mouse.
+    void ShowPaletteAt(QPoint cursor) { movePaletteToCursor(cursor); }
 
     // HookAll: gives a window (loaded or new) its view with the design-time handlers.
     DesignedWindow& HookAll(objects::Component& window);

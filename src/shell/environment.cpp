@@ -1,7 +1,9 @@
 #include "shell/environment.h"
 
+#include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
 #include "components/qt_text.h"
+#include "editors/object_editor/object_edit_form.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
 #include "shell/pallet_form.h"
@@ -12,6 +14,7 @@
 #include "script/script_system.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 namespace hanu::shell {
 namespace {
@@ -45,6 +49,9 @@ Environment::~Environment() {
     }
     host_.Attach(nullptr);
     surface_.reset();
+    // The surface's hooks reach the object editor until the surface is gone.
+    delete objectEditor_;
+    objectEditor_ = nullptr;
     bus_.SetWakeCallback({});
     bus_.Pump();
     session_.reset();
@@ -111,12 +118,66 @@ void Environment::createWindows() {
     session_ = std::make_unique<project::ProjectSession>(std::move(info), bus_, prompts_, *surface_);
     host_.Attach(&session_->project);
 
+    // A window of its own (not transient for the surface, which stays at the bottom), so that
+    // window managers keep it above the other windows as it asks.
+    objectEditor_ = new editors::TObjectEdit_f(bus_, prompts_);
     pallet_ = new TPallet_f(bus_, environmentFolder_, surface_.get());
     surface_->setPalette(pallet_);
     errForm_ = new TErrForm(surface_.get());
     errForm_->Attach(session_->script.errors);
     pallet_->Attach(session_->project, surface_->selection(), *errForm_);
+    QObject::connect(pallet_, &TPallet_f::objectEditorWanted, objectEditor_, [this] {
+        objectEditor_->show();
+        objectEditor_->raise();
+    });
     wireSurface();
+    wireObjectEditor();
+}
+
+void Environment::wireObjectEditor() {
+    editors::ObjectEditorHooks hooks;
+    hooks.currentWindow = [this] { return project().CurrentWindowForm(); };
+    hooks.isWindowName = [this](std::string_view name) { return project().FindRecord(name) != nullptr; };
+    hooks.renameWindowItem = [this](const std::string& oldName, const std::string& newName) {
+        pallet_->RenameWindowItem(oldName, newName);
+    };
+    hooks.renameWindow = [this](const std::string& oldName, const std::string& newName) {
+        project().RenameWindow(oldName, newName);
+    };
+    hooks.setStartVisible = [this](objects::Component& window, bool visible) {
+        if (project::TIOForm* record = project().FindRecord(window.QVName()))
+            record->StartVisible = visible;
+    };
+    hooks.syncView = [this](objects::Component& object) {
+        designer::DesignedWindow* view = surface_->ViewOfWindow(&object.window());
+        if (!view)
+            return;
+        if (&object == &object.window())
+            view->SyncAll();
+        else
+            view->SyncObject(object);
+    };
+    hooks.selectOnly = [this](objects::Component& object) {
+        surface_->selection().Select(object.kind() == objects::kind::Form ? nullptr : &object, false);
+    };
+    hooks.raiseWindow = [this](objects::Component& window) {
+        if (designer::DesignedWindow* view = surface_->ViewOfWindow(&window))
+            view->raise();
+    };
+    hooks.recreateFrame = [this](objects::Component& window) {
+        designer::DesignedWindow* view = surface_->ViewOfWindow(&window);
+        if (!view)
+            return;
+        view->setAttribute(Qt::WA_ShowWithoutActivating);
+        view->SyncAll();
+        view->show();
+        view->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    };
+    hooks.rightPress = [this](QPoint position) { surface_->ShowPaletteAt(position); };
+    hooks.viewGridOption = [this](objects::Component& grid) {
+        return CompanionLibrary::ViewGridOption(environmentFolder_, grid);
+    };
+    objectEditor_->setHooks(std::move(hooks));
 }
 
 void Environment::wireSurface() {
@@ -126,13 +187,33 @@ void Environment::wireSurface() {
     hooks.resetToNoProject = [this] { pallet_->ResetToNoProject(); };
     hooks.paletteWindow = [this]() -> QWidget* { return pallet_; };
     hooks.nextWindow = [this] { pallet_->NextWindow(); };
-    hooks.help = [this] { pallet_->Help(); };
+    hooks.help = [this] {
+        if (objectEditor_->isActiveWindow()) {
+            const objects::HelpKey key = objectEditor_->HelpKeyOfRow();
+            const std::string& address = project().HelpURL;
+            if (!key.empty() && !key.keyword.empty() && !address.empty()) {
+                QDesktopServices::openUrl(QUrl(components::FromCp949(address) + QString::fromLatin1(key.keyword)));
+                return;
+            }
+        }
+        pallet_->Help();
+    };
+    hooks.showInEditor = [this](objects::Component* object) { objectEditor_->ShowInEditor(object); };
+    hooks.refreshEditorValues = [this] { objectEditor_->ShowObject(objectEditor_->ShownObject(), false); };
+    hooks.showObjectEditor = [this] {
+        objectEditor_->show();
+        objectEditor_->raise();
+    };
+    hooks.ctrlMayRaise = [this] { return !objectEditor_->isActiveWindow(); };
+    hooks.editorHoldsList = [this] { return objectEditor_->isActiveWindow() && objectEditor_->ActiveEditorIsList(); };
     hooks.run = [this] { pallet_->Run(); };
     hooks.makeExecutable = [this] { pallet_->MakeExecutable(); };
     hooks.terminate = [this] { pallet_->Terminate(); };
     hooks.toggleEditorAndPalette = [this] {
         pallet_->show();
         pallet_->raise();
+        objectEditor_->show();
+        objectEditor_->raise();
     };
     hooks.hideErrorWindow = [this] {
         if (errForm_->isVisible())

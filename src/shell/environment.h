@@ -14,6 +14,9 @@
 namespace hanu::designer {
 class TMainDev_f;
 }
+namespace hanu::editors {
+class TObjectEdit_f;
+}
 namespace hanu::project {
 class ProjectSession;
 class TInOutObject;
@@ -54,6 +57,7 @@ public:
     QtPrompts& prompts() { return prompts_; }
     designer::TMainDev_f& surface() { return *surface_; }
     TPallet_f& pallet() { return *pallet_; }
+    editors::TObjectEdit_f& objectEditor() { return *objectEditor_; }
     TErrForm& errForm() { return *errForm_; }
     project::TInOutObject& project();
     script::ScriptSystem& script();
@@ -65,6 +69,7 @@ private:
     void createWindows();
     void handleCommandLine(const QStringList& arguments);
     void wireSurface();
+    void wireObjectEditor();
 
     QString environmentFolder_;
     project::EnvironmentBus bus_;
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<designer::TMainDev_f> surface_;
     // The project model with its checker, on the bus and the surface above.
     std::unique_ptr<project::ProjectSession> session_;
+    editors::TObjectEdit_f* objectEditor_ = nullptr; // deleted by the environment
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;
