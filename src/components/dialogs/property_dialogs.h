@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/component.h"
+#include "objects/scroll_bar_values.h"
 
 #include <QWidget>
 
@@ -39,14 +40,7 @@ using DesignerShortcuts = std::function<void(bool on)>;
 bool EditTextLines(QWidget* parent, std::vector<std::string>& lines, const DesignerShortcuts& shortcuts = {});
 
 // "스크롤": one scroll bar of a window.
-struct ScrollBarValues {
-    int increment = 8;
-    int margin = 0;
-    int position = 0;
-    int range = 0;
-    bool tracking = false;
-    bool visible = true;
-};
+using objects::ScrollBarValues;
 // True and `values` replaced only on OK; the caller posts 2039.
 bool EditScrollBar(QWidget* parent, ScrollBarValues& values);
 

@@ -257,13 +257,10 @@ void TObjectEdit_f::editPicture(PropertyId id) {
 void TObjectEdit_f::editScrollBar(PropertyId id) {
     // The dialog works on the scroll bar alone: the window's automatic scrolling stays as it was.
     const bool autoScroll = shown_->GetBoolean("AutoScroll");
-    const ScrollBarParts parts = ScrollBarOf(*shown_, id);
-    components::ScrollBarValues values{parts.increment, parts.margin, parts.position,
-                                       parts.range,     parts.tracking, parts.visible};
+    objects::ScrollBarValues values = ScrollBarOf(*shown_, id);
     if (!components::EditScrollBar(this, values))
         return;
-    SetScrollBar(*shown_, id, {values.increment, values.margin, values.position, values.range, values.tracking,
-                               values.visible});
+    SetScrollBar(*shown_, id, values);
     shown_->Set("AutoScroll", autoScroll);
     afterDialog(id);
 }

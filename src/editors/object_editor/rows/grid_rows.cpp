@@ -89,7 +89,7 @@ std::string colourText(std::int64_t value, PropertyId id, objects::ObjectKind k,
 }
 
 std::string scrollText(const Component& window, PropertyId id) {
-    const ScrollBarParts p = ScrollBarOf(window, id);
+    const ScrollBarValues p = ScrollBarOf(window, id);
     const auto yesNo = [](bool b) { return yesNoText(b); };
     return std::to_string(p.increment) + "," + std::to_string(p.margin) + "," + std::to_string(p.position) + "," +
            std::to_string(p.range) + "," + yesNo(p.tracking) + "," + yesNo(p.visible);

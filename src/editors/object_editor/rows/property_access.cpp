@@ -161,9 +161,9 @@ void SetFont(Component& object, const FontParts& font) {
     object.Set(prefix + "Style", std::int64_t{font.style});
 }
 
-ScrollBarParts ScrollBarOf(const Component& window, PropertyId row) {
+ScrollBarValues ScrollBarOf(const Component& window, PropertyId row) {
     const std::string p = scrollPrefix(row);
-    ScrollBarParts parts;
+    ScrollBarValues parts;
     if (!window.HasProperty(p + "Increment"))
         return parts;
     parts.increment = static_cast<int>(window.GetInteger(p + "Increment"));
@@ -175,7 +175,7 @@ ScrollBarParts ScrollBarOf(const Component& window, PropertyId row) {
     return parts;
 }
 
-void SetScrollBar(Component& window, PropertyId row, const ScrollBarParts& parts) {
+void SetScrollBar(Component& window, PropertyId row, const ScrollBarValues& parts) {
     const std::string p = scrollPrefix(row);
     if (!window.HasProperty(p + "Increment"))
         return;

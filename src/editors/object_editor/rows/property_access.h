@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/component.h"
+#include "objects/scroll_bar_values.h"
 #include "objects/value_names.h"
 
 #include <optional>
@@ -39,16 +40,10 @@ int PointsOfHeight(std::int64_t height);
 std::int64_t HeightOfPoints(int points);
 
 // A scroll bar of a window (row 58 horizontal, 102 vertical).
-struct ScrollBarParts {
-    int increment = 8;
-    int margin = 0;
-    int position = 0;
-    int range = 0;
-    bool tracking = false;
-    bool visible = true;
-};
-ScrollBarParts ScrollBarOf(const objects::Component& window, objects::PropertyId row);
-void SetScrollBar(objects::Component& window, objects::PropertyId row, const ScrollBarParts& parts);
+using objects::ScrollBarValues;
+
+ScrollBarValues ScrollBarOf(const objects::Component& window, objects::PropertyId row);
+void SetScrollBar(objects::Component& window, objects::PropertyId row, const ScrollBarValues& parts);
 
 // The stored picture property of the drawing board's icon `index` (0–9): "Icon0.Data" ….
 std::string PowCvsIconProperty(int index);
