@@ -1,5 +1,6 @@
 // The object editor driven as a user drives it, on the offscreen platform: rows clicked in
 // the grid, values typed and chosen, lists double-clicked, the "…" dialogs answered.
+#include "components/stored_pictures.h"
 #include "editors/object_editor/command_editor_link.h"
 #include "editors/object_editor/connection_dialog.h"
 #include "editors/object_editor/object_edit_form.h"
@@ -9,6 +10,7 @@
 #include "objects/window_stream.h"
 #include "project/environment_messages.h"
 #include "support/cp949.h"
+#include "support/paths.h"
 #include "support/qt_screen.h"
 
 #include <QColorDialog>
@@ -28,6 +30,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <functional>
 
@@ -355,6 +359,20 @@ TEST_F(ObjectEditorTest, MediaFileCancelAsksToRelease) {
     prompts.QueueFile(std::string("/tmp/b.avi"));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(player.GetText("Filename"), "/tmp/b.avi");
+}
+
+// The animation object keeps a chosen GIF in its stored form: the file's size, then the file.
+TEST_F(ObjectEditorTest, AnimationStoresTheChosenGifWithItsSize) {
+    Component& animation = make(kind::AniGif);
+    show(animation);
+    hanu::test::TempDir dir;
+    const std::string gif = std::string("GIF89a") + std::string(10, '\0');
+    { std::ofstream(dir.file("a.gif"), std::ios::binary) << gif; }
+    QPushButton* button = qobject_cast<QPushButton*>(clickRow("그림"));
+    ASSERT_NE(button, nullptr);
+    prompts.QueueFile(dir.file("a.gif"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(animation.GetText("Image.Data"), hanu::components::StoredAnimationOf(gif));
 }
 
 TEST_F(ObjectEditorTest, EventPageMarksCommandsAndOpensTheCommandEditor) {

@@ -8,6 +8,7 @@
 #include "editors/object_editor/rows/property_access.h"
 #include "components/dialogs/property_dialogs.h"
 #include "components/property_readers.h"
+#include "components/stored_pictures.h"
 #include "editors/menu_editor/menu_editor.h"
 #include "project/environment_messages.h"
 #include "components/qt_text.h"
@@ -160,7 +161,8 @@ void TObjectEdit_f::chooseAnimation() {
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
-    shown_->Set("Image.Data", std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    shown_->Set("Image.Data",
+                components::StoredAnimationOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     afterDialog(kRowPicture);
 }
 
