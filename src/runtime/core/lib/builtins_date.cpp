@@ -14,18 +14,16 @@ namespace {
 constexpr std::int64_t kMillisecondsPerHour = 3600 * kMillisecondsPerSecond;
 constexpr std::int64_t kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
 
-double num(const BuiltinCall& c, std::size_t i) { return c.args[i].asNumber(); }
-
 CivilDate date(const BuiltinCall& c) {
-    const auto d = DateOf(num(c, 0));
+    const auto d = DateOf(NumberArgument(c, 0));
     if (!d)
         throw RunError(rtBadArgument);
     return *d;
 }
-std::int64_t milliseconds(const BuiltinCall& c) { return MillisecondsOf(num(c, 0)); }
+std::int64_t milliseconds(const BuiltinCall& c) { return MillisecondsOf(NumberArgument(c, 0)); }
 
 Value composeDate(BuiltinCall& c) {
-    const auto day = DayNumberOf(num(c, 0), num(c, 1), num(c, 2));
+    const auto day = DayNumberOf(NumberArgument(c, 0), NumberArgument(c, 1), NumberArgument(c, 2));
     if (!day)
         throw RunError(rtBadArgument);
     return Value::number(*day);
@@ -35,10 +33,10 @@ Value monthOf(BuiltinCall& c) { return Value::number(date(c).month); }
 Value yearOf(BuiltinCall& c) { return Value::number(static_cast<double>(date(c).year)); }
 
 Value composeTime(BuiltinCall& c) {
-    const double h = std::trunc(num(c, 0));
-    const double n = std::trunc(num(c, 1));
-    const double s = std::trunc(num(c, 2));
-    const double z = std::trunc(num(c, 3));
+    const double h = std::trunc(NumberArgument(c, 0));
+    const double n = std::trunc(NumberArgument(c, 1));
+    const double s = std::trunc(NumberArgument(c, 2));
+    const double z = std::trunc(NumberArgument(c, 3));
     if (!(h >= 0 && h < kHoursPerDay && n >= 0 && n < kMinutesPerHour && s >= 0 && s < kSecondsPerMinute && z >= 0 &&
           z < kMillisecondsPerSecond))
         throw RunError(rtBadArgument);
@@ -55,17 +53,17 @@ Value secondOf(BuiltinCall& c) {
 Value millisecondOf(BuiltinCall& c) {
     return Value::number(static_cast<double>(milliseconds(c) % kMillisecondsPerSecond));
 }
-Value weekday(BuiltinCall& c) { return Value::number(WeekdayOf(num(c, 0))); }
+Value weekday(BuiltinCall& c) { return Value::number(WeekdayOf(NumberArgument(c, 0))); }
 Value now(BuiltinCall& c) { return Value::number(c.services.now()); }
-Value isLeapYear(BuiltinCall& c) { return Value::truth(IsLeapYear(static_cast<std::int64_t>(std::trunc(num(c, 0))))); }
+Value isLeapYear(BuiltinCall& c) { return Value::truth(IsLeapYear(static_cast<std::int64_t>(std::trunc(NumberArgument(c, 0))))); }
 Value daysInMonth(BuiltinCall& c) {
-    const double m = std::trunc(num(c, 1));
+    const double m = std::trunc(NumberArgument(c, 1));
     if (!(m >= 1 && m <= 12))
         throw RunError(rtBadArgument);
-    return Value::number(DaysInMonth(static_cast<std::int64_t>(std::trunc(num(c, 0))), static_cast<unsigned>(m)));
+    return Value::number(DaysInMonth(static_cast<std::int64_t>(std::trunc(NumberArgument(c, 0))), static_cast<unsigned>(m)));
 }
 std::string formatted(const BuiltinCall& c, std::string_view pattern) {
-    auto text = FormatDayNumber(pattern, num(c, 0));
+    auto text = FormatDayNumber(pattern, NumberArgument(c, 0));
     if (!text)
         throw RunError(rtBadArgument);
     return *text;
@@ -80,7 +78,7 @@ Value textToDate(BuiltinCall& c) {
     return Value::number(*day);
 }
 Value formatDate(BuiltinCall& c) {
-    auto text = FormatDayNumber(c.args[0].asText(), num(c, 1));
+    auto text = FormatDayNumber(c.args[0].asText(), NumberArgument(c, 1));
     if (!text)
         throw RunError(rtBadArgument);
     return Value::text(std::move(*text));

@@ -2,6 +2,7 @@
 // files, copies, removals, path parts and the current folder. Every path goes through the
 // system layer, which maps the program's paths onto the file system.
 #include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/day_number.h"
 #include "runtime/core/lib/library_state.h"
 #include "runtime/core/system/system_layer.h"
 #include "runtime/core/vm/run_error.h"
@@ -22,8 +23,6 @@ namespace hanu::runtime::core {
 namespace {
 
 constexpr double kMissing = -1.0;
-constexpr double kDayNumberOfUnixEpoch = 25569.0; // 1970-01-01
-constexpr double kSecondsPerDay = 86400.0;
 constexpr int kReadOnlyBit = 1;
 constexpr int kHiddenBit = 2;
 constexpr int kFolderBit = 16;
@@ -32,20 +31,6 @@ constexpr std::string_view kSearchSeparators = ";:";
 
 fs::path pathArg(BuiltinCall& c, std::size_t i) { return c.services.system().hostPath(TextArgument(c, i)); }
 Value truth(bool b) { return Value::truth(b); }
-
-// The local day number of a file time, and back.
-double dayNumberOf(std::time_t seconds) {
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return kDayNumberOfUnixEpoch + (static_cast<double>(seconds) + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
-}
-std::time_t secondsOf(double dayNumber) {
-    const double local = (dayNumber - kDayNumberOfUnixEpoch) * kSecondsPerDay;
-    std::time_t guess = static_cast<std::time_t>(local);
-    std::tm zone{};
-    localtime_r(&guess, &zone);
-    return static_cast<std::time_t>(local - static_cast<double>(zone.tm_gmtoff));
-}
 
 Value isExecutable(BuiltinCall& c) {
     std::error_code error;
@@ -116,11 +101,11 @@ Value fileDate(BuiltinCall& c) {
     struct stat facts {};
     if (::stat(pathArg(c, 0).c_str(), &facts) != 0)
         return Value::number(kMissing);
-    return Value::number(dayNumberOf(facts.st_mtime));
+    return Value::number(DayNumberOfUnixTime(static_cast<double>(facts.st_mtime)));
 }
 
 Value setFileDate(BuiltinCall& c) {
-    const std::time_t when = secondsOf(NumberArgument(c, 1));
+    const auto when = static_cast<std::time_t>(UnixTimeOfDayNumber(NumberArgument(c, 1)));
     const timespec times[2] = {{0, UTIME_OMIT}, {when, 0}};
     return truth(::utimensat(AT_FDCWD, pathArg(c, 0).c_str(), times, 0) == 0);
 }
@@ -168,9 +153,9 @@ Value fileSize(BuiltinCall& c) {
 Value deleteFile(BuiltinCall& c) {
     std::error_code error;
     const fs::path path = pathArg(c, 0);
-    return truth(fs::is_regular_file(fs::symlink_status(path, error)) || fs::is_symlink(fs::symlink_status(path, error))
-                     ? fs::remove(path, error)
-                     : false);
+    // A folder is no file; a link is removed itself, not what it points to.
+    const fs::file_status status = fs::symlink_status(path, error);
+    return truth((fs::is_regular_file(status) || fs::is_symlink(status)) && fs::remove(path, error));
 }
 
 Value renameFile(BuiltinCall& c) {

@@ -15,82 +15,80 @@ constexpr double kGradsHalfTurn = 200.0;
 constexpr std::uint32_t kRandomMultiplier = 134775813u;
 constexpr double kTwoTo32 = 4294967296.0;
 
-double arg(const BuiltinCall& call, std::size_t i) { return i < call.args.size() ? call.args[i].asNumber() : 0.0; }
-
 Value number(double x) {
     if (!std::isfinite(x))
         throw RunError(rtOperation);
     return Value::number(x);
 }
 
-template <double (*F)(double)> Value unary(BuiltinCall& call) { return number(F(arg(call, 0))); }
+template <double (*F)(double)> Value unary(BuiltinCall& call) { return number(F(NumberArgument(call, 0))); }
 
 Value arcCos(BuiltinCall& c) {
-    const double x = arg(c, 0);
+    const double x = NumberArgument(c, 0);
     if (std::fabs(x) > 1.0)
         throw RunError(rtOperation);
     return number(std::acos(x));
 }
 Value arcSin(BuiltinCall& c) {
-    const double x = arg(c, 0);
+    const double x = NumberArgument(c, 0);
     if (std::fabs(x) > 1.0)
         throw RunError(rtOperation);
     return number(std::asin(x));
 }
 Value arcCosh(BuiltinCall& c) {
-    const double x = arg(c, 0);
+    const double x = NumberArgument(c, 0);
     if (x < 1.0)
         throw RunError(rtOperation);
     return number(std::acosh(x));
 }
 Value arcTanh(BuiltinCall& c) {
-    const double x = arg(c, 0);
+    const double x = NumberArgument(c, 0);
     if (!(std::fabs(x) < 1.0))
         throw RunError(rtOperation);
     return number(std::atanh(x));
 }
 Value cotan(BuiltinCall& c) {
-    const double s = std::sin(arg(c, 0));
+    const double s = std::sin(NumberArgument(c, 0));
     if (s == 0.0)
         throw RunError(rtOperation);
-    return number(std::cos(arg(c, 0)) / s);
+    return number(std::cos(NumberArgument(c, 0)) / s);
 }
-Value hypotenuse(BuiltinCall& c) { return number(std::hypot(arg(c, 0), arg(c, 1))); }
-Value degToRad(BuiltinCall& c) { return number(arg(c, 0) * std::numbers::pi / kDegreesHalfTurn); }
-Value radToDeg(BuiltinCall& c) { return number(arg(c, 0) * kDegreesHalfTurn / std::numbers::pi); }
-Value gradToRad(BuiltinCall& c) { return number(arg(c, 0) * std::numbers::pi / kGradsHalfTurn); }
-Value radToGrad(BuiltinCall& c) { return number(arg(c, 0) * kGradsHalfTurn / std::numbers::pi); }
+Value hypotenuse(BuiltinCall& c) { return number(std::hypot(NumberArgument(c, 0), NumberArgument(c, 1))); }
+Value degToRad(BuiltinCall& c) { return number(NumberArgument(c, 0) * std::numbers::pi / kDegreesHalfTurn); }
+Value radToDeg(BuiltinCall& c) { return number(NumberArgument(c, 0) * kDegreesHalfTurn / std::numbers::pi); }
+Value gradToRad(BuiltinCall& c) { return number(NumberArgument(c, 0) * std::numbers::pi / kGradsHalfTurn); }
+Value radToGrad(BuiltinCall& c) { return number(NumberArgument(c, 0) * kGradsHalfTurn / std::numbers::pi); }
 double positiveLog(double x, double (*log)(double)) {
     if (!(x > 0.0))
         throw RunError(rtOperation);
     return log(x);
 }
-Value log10Of(BuiltinCall& c) { return number(positiveLog(arg(c, 0), std::log10)); }
-Value log2Of(BuiltinCall& c) { return number(positiveLog(arg(c, 0), std::log2)); }
-Value lnOf(BuiltinCall& c) { return number(positiveLog(arg(c, 0), std::log)); }
+Value log10Of(BuiltinCall& c) { return number(positiveLog(NumberArgument(c, 0), std::log10)); }
+Value log2Of(BuiltinCall& c) { return number(positiveLog(NumberArgument(c, 0), std::log2)); }
+Value lnOf(BuiltinCall& c) { return number(positiveLog(NumberArgument(c, 0), std::log)); }
 Value logN(BuiltinCall& c) {
-    const double base = arg(c, 0);
+    const double base = NumberArgument(c, 0);
     if (!(base > 0.0) || base == 1.0)
         throw RunError(rtOperation);
-    return number(positiveLog(arg(c, 1), std::log) / std::log(base));
+    return number(positiveLog(NumberArgument(c, 1), std::log) / std::log(base));
 }
-Value roundHalfAway(BuiltinCall& c) { return number(std::round(arg(c, 0))); }
-Value ceiling(BuiltinCall& c) { return number(std::ceil(arg(c, 0))); }
-Value floorOf(BuiltinCall& c) { return number(std::floor(arg(c, 0))); }
-Value absolute(BuiltinCall& c) { return number(std::fabs(arg(c, 0))); }
-Value fraction(BuiltinCall& c) { return number(arg(c, 0) - std::trunc(arg(c, 0))); }
+Value roundHalfAway(BuiltinCall& c) { return number(std::round(NumberArgument(c, 0))); }
+Value ceiling(BuiltinCall& c) { return number(std::ceil(NumberArgument(c, 0))); }
+Value floorOf(BuiltinCall& c) { return number(std::floor(NumberArgument(c, 0))); }
+Value absolute(BuiltinCall& c) { return number(std::fabs(NumberArgument(c, 0))); }
+Value fraction(BuiltinCall& c) { return number(NumberArgument(c, 0) - std::trunc(NumberArgument(c, 0))); }
 Value pi(BuiltinCall&) { return Value::number(std::numbers::pi); }
 Value power(BuiltinCall& c) {
-    const double x = arg(c, 0);
-    const double y = arg(c, 1);
+    const double x = NumberArgument(c, 0);
+    const double y = NumberArgument(c, 1);
     if ((x < 0.0 && y != std::trunc(y)) || (x == 0.0 && y < 0.0))
         throw RunError(rtOperation);
     return number(std::pow(x, y));
 }
 Value squareRoot(BuiltinCall& c) {
-    if (arg(c, 0) < 0.0)
+    if (NumberArgument(c, 0) < 0.0)
         throw RunError(rtOperation);
-    return number(std::sqrt(arg(c, 0)));
+    return number(std::sqrt(NumberArgument(c, 0)));
 }
 
 // 32-bit integers: truncated toward zero, then modulo 2^32.
@@ -103,13 +101,13 @@ std::uint32_t bits32(double x) {
 }
 Value signed32(std::uint32_t bits) { return Value::number(static_cast<std::int32_t>(bits)); }
 
-Value shiftLeft(BuiltinCall& c) { return signed32(bits32(arg(c, 0)) << (bits32(arg(c, 1)) % 32)); }
-Value shiftRight(BuiltinCall& c) { return signed32(bits32(arg(c, 0)) >> (bits32(arg(c, 1)) % 32)); }
-Value isOdd(BuiltinCall& c) { return Value::truth((bits32(arg(c, 0)) & 1u) != 0); }
-Value bitAnd(BuiltinCall& c) { return signed32(bits32(arg(c, 0)) & bits32(arg(c, 1))); }
-Value bitOr(BuiltinCall& c) { return signed32(bits32(arg(c, 0)) | bits32(arg(c, 1))); }
-Value bitXor(BuiltinCall& c) { return signed32(bits32(arg(c, 0)) ^ bits32(arg(c, 1))); }
-Value bitNot(BuiltinCall& c) { return signed32(~bits32(arg(c, 0))); }
+Value shiftLeft(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) << (bits32(NumberArgument(c, 1)) % 32)); }
+Value shiftRight(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) >> (bits32(NumberArgument(c, 1)) % 32)); }
+Value isOdd(BuiltinCall& c) { return Value::truth((bits32(NumberArgument(c, 0)) & 1u) != 0); }
+Value bitAnd(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) & bits32(NumberArgument(c, 1))); }
+Value bitOr(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) | bits32(NumberArgument(c, 1))); }
+Value bitXor(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) ^ bits32(NumberArgument(c, 1))); }
+Value bitNot(BuiltinCall& c) { return signed32(~bits32(NumberArgument(c, 0))); }
 
 Value randomize(BuiltinCall& c) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -119,7 +117,7 @@ Value randomize(BuiltinCall& c) {
 Value randomNumber(BuiltinCall& c) {
     std::uint32_t& seed = c.services.randomSeed();
     seed = seed * kRandomMultiplier + 1u;
-    const double n = std::trunc(arg(c, 0));
+    const double n = std::trunc(NumberArgument(c, 0));
     if (n >= 1.0) {
         const auto range = static_cast<std::uint64_t>(std::min(n, kTwoTo32 - 1.0));
         return Value::number(static_cast<double>((static_cast<std::uint64_t>(seed) * range) >> 32));

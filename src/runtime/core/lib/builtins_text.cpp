@@ -15,20 +15,17 @@ namespace hanu::runtime::core {
 
 namespace {
 
-const std::string& text(const BuiltinCall& c, std::size_t i) { return c.args[i].asText(); }
-double num(const BuiltinCall& c, std::size_t i) { return c.args[i].asNumber(); }
-
 bool blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 // Double-byte characters stay whole: their trail bytes may lie in the Latin letter range.
-Value toUpper(BuiltinCall& c) { return Value::text(platform::upperName(text(c, 0))); }
-Value toLower(BuiltinCall& c) { return Value::text(platform::lowerName(text(c, 0))); }
+Value toUpper(BuiltinCall& c) { return Value::text(platform::upperName(TextArgument(c, 0))); }
+Value toLower(BuiltinCall& c) { return Value::text(platform::lowerName(TextArgument(c, 0))); }
 Value sign(int order) { return Value::number(order < 0 ? -1 : (order > 0 ? 1 : 0)); }
-Value compareText(BuiltinCall& c) { return sign(text(c, 0).compare(text(c, 1))); }
+Value compareText(BuiltinCall& c) { return sign(TextArgument(c, 0).compare(TextArgument(c, 1))); }
 Value compareTextLoosely(BuiltinCall& c) {
-    return sign(platform::CompareNames(text(c, 0), text(c, 1)));
+    return sign(platform::CompareNames(TextArgument(c, 0), TextArgument(c, 1)));
 }
 Value trimBoth(BuiltinCall& c) {
-    const std::string& s = text(c, 0);
+    const std::string& s = TextArgument(c, 0);
     std::size_t from = 0;
     std::size_t to = s.size();
     while (from < to && blank(s[from]))
@@ -38,50 +35,50 @@ Value trimBoth(BuiltinCall& c) {
     return Value::text(s.substr(from, to - from));
 }
 Value trimLeft(BuiltinCall& c) {
-    const std::string& s = text(c, 0);
+    const std::string& s = TextArgument(c, 0);
     std::size_t from = 0;
     while (from < s.size() && blank(s[from]))
         ++from;
     return Value::text(s.substr(from));
 }
 Value trimRight(BuiltinCall& c) {
-    const std::string& s = text(c, 0);
+    const std::string& s = TextArgument(c, 0);
     std::size_t to = s.size();
     while (to > 0 && blank(s[to - 1]))
         --to;
     return Value::text(s.substr(0, to));
 }
-Value numberToText(BuiltinCall& c) { return Value::text(FormatNumber(num(c, 0))); }
+Value numberToText(BuiltinCall& c) { return Value::text(FormatNumber(NumberArgument(c, 0))); }
 Value textToNumber(BuiltinCall& c) {
-    const auto x = ParseNumberText(text(c, 0));
+    const auto x = ParseNumberText(TextArgument(c, 0));
     if (!x)
         throw RunError(rtNotANumber);
     return Value::number(*x);
 }
-Value roundedToText(BuiltinCall& c) { return Value::text(FormatNumber(std::round(num(c, 0)))); }
+Value roundedToText(BuiltinCall& c) { return Value::text(FormatNumber(std::round(NumberArgument(c, 0)))); }
 Value integerToHex(BuiltinCall& c) {
-    const double t = std::trunc(num(c, 0));
+    const double t = std::trunc(NumberArgument(c, 0));
     const auto bits = std::isfinite(t) ? static_cast<std::uint32_t>(static_cast<std::int64_t>(std::fmod(t, 4294967296.0)))
                                        : 0u;
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%X", bits);
     std::string s = buffer;
-    const double width = std::trunc(num(c, 1));
+    const double width = std::trunc(NumberArgument(c, 1));
     if (width > static_cast<double>(s.size()) && width <= 8.0)
         s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
     return Value::text(std::move(s));
 }
-Value formatNumber(BuiltinCall& c) { return Value::text(FormatWithPattern(text(c, 0), num(c, 1))); }
+Value formatNumber(BuiltinCall& c) { return Value::text(FormatWithPattern(TextArgument(c, 0), NumberArgument(c, 1))); }
 Value textToNumberOr(BuiltinCall& c) {
-    const auto x = ParseNumberText(text(c, 0));
+    const auto x = ParseNumberText(TextArgument(c, 0));
     return x ? Value::number(*x) : c.args[1];
 }
 
 Value findText(BuiltinCall& c) {
-    const std::string& needle = text(c, 0);
+    const std::string& needle = TextArgument(c, 0);
     if (needle.empty())
         return Value::number(0);
-    const std::size_t at = text(c, 1).find(needle);
+    const std::size_t at = TextArgument(c, 1).find(needle);
     return Value::number(at == std::string::npos ? 0.0 : static_cast<double>(at + 1));
 }
 
@@ -99,25 +96,25 @@ std::pair<std::size_t, std::size_t> clampRange(std::size_t size, double start, d
     return {begin, n >= static_cast<double>(available) ? available : static_cast<std::size_t>(n)};
 }
 Value copyText(BuiltinCall& c) {
-    const std::string& s = text(c, 0);
-    const auto [from, count] = clampRange(s.size(), num(c, 1), num(c, 2));
+    const std::string& s = TextArgument(c, 0);
+    const auto [from, count] = clampRange(s.size(), NumberArgument(c, 1), NumberArgument(c, 2));
     return Value::text(s.substr(from, count));
 }
-Value joinText(BuiltinCall& c) { return Value::text(text(c, 0) + text(c, 1)); }
+Value joinText(BuiltinCall& c) { return Value::text(TextArgument(c, 0) + TextArgument(c, 1)); }
 Value deleteText(BuiltinCall& c) {
-    std::string s = text(c, 0);
-    const auto [from, count] = clampRange(s.size(), num(c, 1), num(c, 2));
+    std::string s = TextArgument(c, 0);
+    const auto [from, count] = clampRange(s.size(), NumberArgument(c, 1), NumberArgument(c, 2));
     s.erase(from, count);
     return Value::text(std::move(s));
 }
 Value insertText(BuiltinCall& c) {
-    std::string s = text(c, 0);
-    double at = std::trunc(num(c, 2));
+    std::string s = TextArgument(c, 0);
+    double at = std::trunc(NumberArgument(c, 2));
     at = std::clamp(std::isfinite(at) ? at : 1.0, 1.0, static_cast<double>(s.size()) + 1.0);
-    s.insert(static_cast<std::size_t>(at) - 1, text(c, 1));
+    s.insert(static_cast<std::size_t>(at) - 1, TextArgument(c, 1));
     return Value::text(std::move(s));
 }
-Value textLength(BuiltinCall& c) { return Value::number(static_cast<double>(text(c, 0).size())); }
+Value textLength(BuiltinCall& c) { return Value::number(static_cast<double>(TextArgument(c, 0).size())); }
 
 constexpr BuiltinRow kText[] = {
     {"대문자로", toUpper},       {"소문자로", toLower},         {"문자비교", compareText},

@@ -1,6 +1,7 @@
 #include "runtime/core/lib/day_number.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace hanu::runtime::core {
 
@@ -9,6 +10,8 @@ namespace {
 constexpr std::int64_t kUnixDayOfDayZero = -25569; // 1899-12-30 in days since 1970-01-01
 constexpr double kFarthestDay = 1e8;
 constexpr std::int64_t kLastYear = 9999;
+constexpr double kDayNumberOfUnixEpoch = -static_cast<double>(kUnixDayOfDayZero);
+constexpr double kSecondsPerDay = kMillisecondsPerDay / kMillisecondsPerSecond;
 
 // Days since 1970-01-01 of a Gregorian date, and back.
 std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
@@ -75,6 +78,22 @@ int WeekdayOf(double dayNumber) {
     const auto days = static_cast<std::int64_t>(std::trunc(dayNumber));
     const std::int64_t r = ((days % 7) + 7) % 7;
     return static_cast<int>((r + 6) % 7 + 1);
+}
+
+double DayNumberOfUnixTime(double seconds) {
+    const std::time_t whole = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    return kDayNumberOfUnixEpoch + (seconds + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
+}
+
+double UnixTimeOfDayNumber(double dayNumber) {
+    const double local = (dayNumber - kDayNumberOfUnixEpoch) * kSecondsPerDay;
+    // The zone's offset at about that moment.
+    const std::time_t guess = static_cast<std::time_t>(local);
+    std::tm zone{};
+    localtime_r(&guess, &zone);
+    return local - static_cast<double>(zone.tm_gmtoff);
 }
 
 } // namespace hanu::runtime::core

@@ -25,6 +25,10 @@ std::int64_t MillisecondsOf(double dayNumber);
 // 1 Sunday … 7 Saturday.
 int WeekdayOf(double dayNumber);
 
+// The local day number of a moment given as seconds since 1970-01-01 00:00 UTC, and back.
+double DayNumberOfUnixTime(double seconds);
+double UnixTimeOfDayNumber(double dayNumber);
+
 constexpr double kMillisecondsPerDay = 86400000.0;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kSecondsPerMinute = 60;

@@ -15,8 +15,6 @@ namespace hanu::runtime::core {
 
 namespace {
 
-constexpr double kDayNumberOfUnixEpoch = 25569.0; // 1970-01-01 as a day number
-
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     return home && *home ? home : "/";
@@ -24,12 +22,18 @@ std::string HomeFolder() {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Runs a program with arguments and waits for it; true when it ran and said yes.
-bool RunAndWait(const std::vector<std::string>& words) {
+// The argument vector of a program's words (which must outlive it).
+std::vector<char*> ArgumentVector(const std::vector<std::string>& words) {
     std::vector<char*> argv;
     for (const std::string& word : words)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Runs a program with arguments and waits for it; true when it ran and said yes.
+bool RunAndWait(const std::vector<std::string>& words) {
+    std::vector<char*> argv = ArgumentVector(words);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return false;
@@ -83,12 +87,7 @@ std::filesystem::path HostSystem::configFolder() const {
 }
 
 bool HostSystem::setClock(double dayNumber) {
-    const double seconds = (dayNumber - kDayNumberOfUnixEpoch) * kMillisecondsPerDay / kMillisecondsPerSecond;
-    // The day number is local time: take the zone's offset at that moment away.
-    std::time_t whole = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    const double utc = seconds - static_cast<double>(local.tm_gmtoff);
+    const double utc = UnixTimeOfDayNumber(dayNumber);
     timespec when{};
     when.tv_sec = static_cast<std::time_t>(utc);
     when.tv_nsec = static_cast<long>((utc - static_cast<double>(when.tv_sec)) * 1e9);
@@ -113,10 +112,7 @@ bool HostSystem::startProgram(const std::filesystem::path& program, const std::v
                               const std::filesystem::path& folder) {
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (const std::string& word : words)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(words);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty())

@@ -1,5 +1,6 @@
 #include "runtime/core/vm/machine.h"
 
+#include "runtime/core/lib/day_number.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "platform/codepage.h"
@@ -11,14 +12,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace hanu::runtime::core {
 
 namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
-constexpr double kDayNumberOfEpoch = 25569.0; // 1970-01-01 as a day number
 
 bool freshObjectType(TTypeCode type) {
     switch (type) {
@@ -390,11 +387,8 @@ double Machine::now() {
     if (clock)
         return clock();
     const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() / 1000.0;
-    const std::time_t whole = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    return kDayNumberOfEpoch + (seconds + static_cast<double>(local.tm_gmtoff)) / kSecondsPerDay;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    return DayNumberOfUnixTime(static_cast<double>(milliseconds) / kMillisecondsPerSecond);
 }
 
 Value Machine::callBuiltin(const BuiltinEntry& entry, BuiltinCall& call) {
