@@ -69,6 +69,9 @@ public:
     void SetFunctionSlot(int slot) override { calls.push_back("slot " + std::to_string(slot)); }
     void OpenEditor(const std::string& text) override { calls.push_back("open " + utf8(text)); }
     void OpenDeclaration(const std::string& head) override { calls.push_back("head " + utf8(head)); }
+    void ShowAllCommands(const std::string&) override { calls.push_back("all"); }
+    void Command_OKClick() override { calls.push_back("ok"); }
+    bool IsShown() const override { return false; }
 };
 
 class ObjectEditorTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // How the object editor's event page hands an event, or a user function's slot, to the
-// command editor. The command editor implements it; the object editor sets it up and opens
-// it. While no command editor is attached, the event page opens nothing.
+// command editor, and how the main window asks it for the whole-project listing and for
+// storing the open text before a run. The command editor implements it; the others set it
+// up and open it. While no command editor is attached, the event page opens nothing.
 #pragma once
 
 #include "objects/component.h"
@@ -27,6 +28,12 @@ public:
     virtual void OpenEditor(const std::string& text) = 0;
     // Opens the declaration (head) of the user function being edited (CP949).
     virtual void OpenDeclaration(const std::string& head) = 0;
+    // Shows the whole-project listing (CP949) in whole-project mode; OK there stores nothing.
+    virtual void ShowAllCommands(const std::string& listing) = 0;
+    // Stores the open text as OK does; the main window calls it before a run while the
+    // editor is shown.
+    virtual void Command_OKClick() = 0;
+    virtual bool IsShown() const = 0;
 };
 
 } // namespace hanu::editors
