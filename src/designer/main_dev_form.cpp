@@ -441,6 +441,8 @@ bool TMainDev_f::handleKeyPress(QKeyEvent& event, DesignedWindow* target) {
     if (event.key() == Qt::Key_Alt) {
         if (hooks_.hideErrorWindow)
             hooks_.hideErrorWindow();
+        if (hooks_.focusCommandEditor && hooks_.focusCommandEditor())
+            return false;
         const bool onRelease = hooks_.editorHoldsList && hooks_.editorHoldsList();
         if (QWidget* palette = hooks_.paletteWindow ? hooks_.paletteWindow() : nullptr;
             palette && !palette->isActiveWindow() && !onRelease) {

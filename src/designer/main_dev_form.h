@@ -45,6 +45,8 @@ struct SurfaceHooks {
     std::function<bool()> showAllCommands;                      // Ctrl+F11; false: not enabled
     std::function<void()> toggleEditorAndPalette;               // F12
     std::function<void()> hideErrorWindow;                      // Alt
+    // Alt: gives the command editor the focus when it is shown; false when it is not.
+    std::function<bool()> focusCommandEditor;
     // Whether Ctrl may raise the current designed window (the editors' windows are not in use).
     std::function<bool()> ctrlMayRaise;
     // Whether the object editor is the active window with a drop-down list as its editor: Alt

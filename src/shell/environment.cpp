@@ -3,6 +3,7 @@
 #include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
 #include "components/qt_text.h"
+#include "editors/command_editor/command_editor.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"
@@ -13,6 +14,7 @@
 #include "project/project_session.h"
 #include "script/script_system.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -49,7 +51,9 @@ Environment::~Environment() {
     }
     host_.Attach(nullptr);
     surface_.reset();
-    // The surface's hooks reach the object editor until the surface is gone.
+    // The surface's hooks reach the editors until the surface is gone.
+    delete commandEditor_;
+    commandEditor_ = nullptr;
     delete objectEditor_;
     objectEditor_ = nullptr;
     bus_.SetWakeCallback({});
@@ -130,8 +134,47 @@ void Environment::createWindows() {
         objectEditor_->show();
         objectEditor_->raise();
     });
+    // The command editor after the object editor, which opens it from its event page.
+    commandEditor_ = new editors::TCommand_Editor(session_->project, bus_, prompts_);
+    objectEditor_->setCommandEditor(commandEditor_);
+    pallet_->setCommandEditor(commandEditor_);
     wireSurface();
     wireObjectEditor();
+    wireCommandEditor();
+}
+
+void Environment::wireCommandEditor() {
+    editors::CommandEditorHooks hooks;
+    hooks.hideErrorWindow = [this] {
+        if (errForm_->isVisible())
+            errForm_->hide();
+    };
+    hooks.refreshObjectEditor = [this](objects::Component*) {
+        objectEditor_->ShowObject(objectEditor_->ShownObject(), false);
+    };
+    hooks.mousePress = [this](Qt::MouseButton button, QPoint position) {
+        // The designer's right press: the palette comes to the mouse unless the editor is
+        // the active window.
+        if (button == Qt::RightButton && !commandEditor_->isActiveWindow())
+            surface_->ShowPaletteAt(position);
+    };
+    hooks.help = [this](const objects::HelpKey& key) {
+        const std::string& address = project().HelpURL;
+        if (!key.empty() && !key.keyword.empty() && !address.empty())
+            QDesktopServices::openUrl(QUrl(components::FromCp949(address) + QString::fromLatin1(key.keyword)));
+        else
+            pallet_->Help();
+    };
+    commandEditor_->setHooks(std::move(hooks));
+    // Double-clicking a fault in the error window opens the editor on its text and line.
+    QObject::connect(errForm_, &TErrForm::faultChosen, commandEditor_, [this](int row) {
+        const auto& diagnostics = script().errors.diagnostics();
+        if (row >= 0 && static_cast<std::size_t>(row) < diagnostics.size())
+            commandEditor_->OpenAtFault(diagnostics[static_cast<std::size_t>(row)]);
+    });
+    QObject::connect(pallet_, &TPallet_f::commandEditorDismissed, commandEditor_, [this] {
+        commandEditor_->hide();
+    });
 }
 
 void Environment::wireObjectEditor() {
@@ -188,6 +231,14 @@ void Environment::wireSurface() {
     hooks.paletteWindow = [this]() -> QWidget* { return pallet_; };
     hooks.nextWindow = [this] { pallet_->NextWindow(); };
     hooks.help = [this] {
+        if (commandEditor_->isActiveWindow()) {
+            const objects::HelpKey key = commandEditor_->HelpKeyOfEvent();
+            const std::string& address = project().HelpURL;
+            if (!key.empty() && !key.keyword.empty() && !address.empty()) {
+                QDesktopServices::openUrl(QUrl(components::FromCp949(address) + QString::fromLatin1(key.keyword)));
+                return;
+            }
+        }
         if (objectEditor_->isActiveWindow()) {
             const objects::HelpKey key = objectEditor_->HelpKeyOfRow();
             const std::string& address = project().HelpURL;
@@ -204,7 +255,21 @@ void Environment::wireSurface() {
         objectEditor_->show();
         objectEditor_->raise();
     };
-    hooks.ctrlMayRaise = [this] { return !objectEditor_->isActiveWindow(); };
+    hooks.ctrlMayRaise = [this] { return !objectEditor_->isActiveWindow() && !commandEditor_->isVisible(); };
+    hooks.focusCommandEditor = [this] {
+        if (!commandEditor_->isVisible())
+            return false;
+        commandEditor_->activateWindow();
+        commandEditor_->Cmd_Edit().setFocus();
+        return true;
+    };
+    hooks.editInitCommands = [this] {
+        QAction* item = pallet_->findChild<QAction*>(QStringLiteral("InitialEdit_Mn"));
+        if (!item || !item->isEnabled())
+            return false;
+        item->trigger();
+        return true;
+    };
     hooks.editorHoldsList = [this] { return objectEditor_->isActiveWindow() && objectEditor_->ActiveEditorIsList(); };
     hooks.run = [this] { pallet_->Run(); };
     hooks.makeExecutable = [this] { pallet_->MakeExecutable(); };

@@ -16,6 +16,7 @@ class TMainDev_f;
 }
 namespace hanu::editors {
 class TObjectEdit_f;
+class TCommand_Editor;
 }
 namespace hanu::project {
 class ProjectSession;
@@ -58,6 +59,7 @@ public:
     designer::TMainDev_f& surface() { return *surface_; }
     TPallet_f& pallet() { return *pallet_; }
     editors::TObjectEdit_f& objectEditor() { return *objectEditor_; }
+    editors::TCommand_Editor& commandEditor() { return *commandEditor_; }
     TErrForm& errForm() { return *errForm_; }
     project::TInOutObject& project();
     script::ScriptSystem& script();
@@ -70,6 +72,7 @@ private:
     void handleCommandLine(const QStringList& arguments);
     void wireSurface();
     void wireObjectEditor();
+    void wireCommandEditor();
 
     QString environmentFolder_;
     project::EnvironmentBus bus_;
@@ -80,6 +83,7 @@ private:
     // The project model with its checker, on the bus and the surface above.
     std::unique_ptr<project::ProjectSession> session_;
     editors::TObjectEdit_f* objectEditor_ = nullptr; // deleted by the environment
+    editors::TCommand_Editor* commandEditor_ = nullptr; // deleted by the environment
     TPallet_f* pallet_ = nullptr;  // owned by the surface
     TErrForm* errForm_ = nullptr;  // owned by the surface
     bool ended_ = false;

@@ -32,6 +32,8 @@ TErrForm::TErrForm(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOn
     layout->setContentsMargins(0, 0, 0, 0);
     viewer_ = new QListWidget(this);
     viewer_->setObjectName(QStringLiteral("ErrorViewer"));
+    connect(viewer_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { emit faultChosen(viewer_->row(item)); });
     QFont font(QString::fromLatin1(components::kUiFontFamily));
     font.setPixelSize(kListFontPixels);
     viewer_->setFont(font);

@@ -38,6 +38,10 @@ public:
     QListWidget& ErrorViewer() const { return *viewer_; }
     QStringList Lines() const;
 
+signals:
+    // A line was double-clicked: its row in the checker's error list.
+    void faultChosen(int row);
+
 private:
     QListWidget* viewer_ = nullptr;
     script::TErrorList* errors_ = nullptr;

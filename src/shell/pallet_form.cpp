@@ -2,6 +2,8 @@
 
 #include "components/qt_text.h"
 #include "designer/selection/surface_selection.h"
+#include "editors/object_editor/command_editor_link.h"
+#include "platform/codepage.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "project/save_answers.h"
@@ -334,7 +336,23 @@ void TPallet_f::SendToBack() { selection_->Reorder(objects::editing::Layer::Back
 bool TPallet_f::programRunning() { return runner_->running(); }
 void TPallet_f::MakeExecutable() { runner_->MakeExecutable(); }
 void TPallet_f::MakeDebugExecutable() { runner_->MakeExecutable(executable::CommandTexts::AsTyped); }
-void TPallet_f::Run() { runner_->Run(); }
+void TPallet_f::Run() {
+    // The text open in the command editor is stored before the program runs.
+    if (commandEditor_ && commandEditor_->IsShown())
+        commandEditor_->Command_OKClick();
+    runner_->Run();
+}
+
+void TPallet_f::EditInitCommands() {
+    if (!commandEditor_ || !project_)
+        return;
+    commandEditor_->SetWholeProjectMode(false);
+    commandEditor_->SetTargetWindow(nullptr);
+    commandEditor_->SetTargetObject(nullptr);
+    commandEditor_->SetTargetEvent(objects::event::InitialCommands);
+    commandEditor_->SetTitle(platform::codepage::utf8ToCp949("초기화 명령어"));
+    commandEditor_->OpenEditor(project_->InitCommands);
+}
 void TPallet_f::Terminate() { runner_->Terminate(); }
 
 // ---- Options, about and help

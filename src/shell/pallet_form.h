@@ -22,6 +22,9 @@ class QUrl;
 namespace hanu::designer {
 class SurfaceSelection;
 }
+namespace hanu::editors {
+class CommandEditorLink;
+}
 namespace hanu::project {
 class TInOutObject;
 }
@@ -46,6 +49,9 @@ public:
     // the error window. Until they are attached only the commands that need none of them are
     // available.
     void Attach(project::TInOutObject& project, designer::SurfaceSelection& selection, TErrForm& errorWindow);
+    // The command editor: its open text is stored before a run; F11 opens the init
+    // commands in it. Null: no command editor.
+    void setCommandEditor(editors::CommandEditorLink* editor) { commandEditor_ = editor; }
 
     // --- PaletteLink
     objects::ObjectKind SelectedKind() const override;
@@ -89,6 +95,8 @@ public:
     void BringToFront();
     void SendToBack();
     void Run();
+    // "초기화 명령어 편집(&I)..." (F11, Inital_B): the init commands in the command editor.
+    void EditInitCommands();
     void Terminate();
     void MakeExecutable();
     void MakeDebugExecutable();
@@ -129,6 +137,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    editors::CommandEditorLink* commandEditor_ = nullptr;
     CommandState commandState() const;
     // Carries out an available command.
     void runCommand(CommandId id);

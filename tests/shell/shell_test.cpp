@@ -227,10 +227,11 @@ TEST(Shell, AnotherFileOnTheCommandLineStartsWithoutAProject) {
         EXPECT_FALSE(pallet.button(id)->isEnabled()) << pallet.button(id)->objectName().toStdString();
     for (CommandId id : {CommandId::NewProject, CommandId::OpenProject, CommandId::Exit, CommandId::About, CommandId::Help})
         EXPECT_TRUE(pallet.action(id)->isEnabled()) << pallet.action(id)->objectName().toStdString();
-    // The buttons of available commands show their hints; those of later windows say they are not there yet.
+    // Available commands show their hints; those of later windows say they are not there yet.
     EXPECT_EQ(pallet.button(CommandId::NewProject)->toolTip(), QStringLiteral("새 작업"));
     EXPECT_EQ(pallet.button(CommandId::Run)->toolTip(), QStringLiteral("실행"));
-    EXPECT_EQ(pallet.button(CommandId::EditInitCommands)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
+    EXPECT_EQ(pallet.button(CommandId::EditInitCommands)->toolTip(), QStringLiteral("초기화 명령어 편집"));
+    EXPECT_EQ(pallet.action(CommandId::DatabaseWizard)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
     EXPECT_FALSE(pallet.windowMenu()->menuAction()->isVisible());
     EXPECT_FALSE(pallet.action(CommandId::MakeDebugExecutable)->isVisible());
     EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누"));
