@@ -4,6 +4,7 @@
 #include "designer/main_dev_form.h"
 #include "components/qt_text.h"
 #include "editors/command_editor/command_editor.h"
+#include "editors/command_editor/qvst_memo.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "shell/companion_library.h"
 #include "shell/err_form.h"

@@ -26,7 +26,7 @@ TEST(Export, FormatsMatchGoldenFiles) {
 }
 
 TEST(Export, RtfEscapesCharactersBeyondTheBasicPlane) {
-    EXPECT_NE(ExportRtf({"\xF0\x9F\x98\x80"}).find("\\u-10179?\\u-8704?"), std::string::npos);
+    EXPECT_NE(ExportRtf(std::vector<std::string>{"\xF0\x9F\x98\x80"}).find("\\u-10179?\\u-8704?"), std::string::npos);
 }
 
 TEST(Export, FilterChoosesFormatAndExtension) {

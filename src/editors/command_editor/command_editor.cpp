@@ -5,9 +5,11 @@
 #include "editors/command_editor/live_check.h"
 #include "editors/command_editor/qvst_memo.h"
 #include "objects/object_kind.h"
+#include "script/errors.h"
 #include "platform/codepage.h"
 #include "objects/event_text.h"
 #include "project/io_object.h"
+#include "project/prompts.h"
 #include "script/events.h"
 #include "project/user_functions.h"
 #include "script/function_head.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -96,12 +99,14 @@ void TCommand_Editor::buildPanel() {
     okButton_->setGeometry(kButtonGap, kButtonTop, kButtonSize, kButtonSize);
     checkButton_ = new QPushButton(Text("문법 검사(&S)"), panel_);
     checkButton_->setObjectName(QStringLiteral("CmdChk_Btn"));
-    checkButton_->setGeometry(okButton_->geometry().right() + kButtonGap, kButtonTop, kCheckButtonWidth, kButtonSize);
+    // OK and Cancel side by side, the check button after them; the label follows it.
+    checkButton_->setGeometry(okButton_->geometry().right() + 2 * kButtonGap + kButtonSize, kButtonTop,
+                              kCheckButtonWidth, kButtonSize);
     cancelButton_ = new QPushButton(panel_);
     cancelButton_->setObjectName(QStringLiteral("Command_Cancel"));
     cancelButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cancelButton_->setToolTip(Text("취소"));
-    cancelButton_->setGeometry(checkButton_->geometry().right() + kButtonGap, kButtonTop, kButtonSize, kButtonSize);
+    cancelButton_->setGeometry(okButton_->geometry().right() + kButtonGap, kButtonTop, kButtonSize, kButtonSize);
     connect(okButton_, &QPushButton::clicked, this, [this] { Command_OKClick(); });
     connect(checkButton_, &QPushButton::clicked, this, [this] { CmdChk_BtnClick(); });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { Command_CancelClick(); });
@@ -398,6 +403,11 @@ void TCommand_Editor::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TCommand_Editor::eventFilter(QObject* watched, QEvent* event) {
+    // Event_Lbl: from 50 px right of the check button to the panel's right edge.
+    if (watched == panel_ && event->type() == QEvent::Resize) {
+        const int left = checkButton_->geometry().right() + 1 + kLabelGap;
+        eventLabel_->setGeometry(left, kButtonTop, std::max(0, panel_->width() - left), kPanelHeight - 2 * kButtonTop);
+    }
     if (event->type() == QEvent::MouseButtonPress && hooks_.mousePress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         hooks_.mousePress(mouse->button(), mouse->globalPosition().toPoint());

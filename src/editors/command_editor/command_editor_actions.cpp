@@ -14,13 +14,18 @@
 #include "platform/codepage.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
+#include "project/prompts.h"
 #include "project/user_functions.h"
 #include "script/events.h"
 #include "script/script_system.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace hanu::editors {
 namespace {
