@@ -60,7 +60,7 @@ struct Scene {
         environment.useSettings = false;
         session = std::make_unique<project::ProjectSession>(environment, prompts);
         session->project.NewProject();
-        window = session->project.FindWindow(Cp949("창1"));
+        window = session->project.CurrentWindowForm();
         for (int i = 0; i < kObjects; ++i) {
             objects::Component& object =
                 objects::CreateObject(objects::kind::BitBtn, *window, {i % 40 * 10, i / 40 * 10, 8, 8});

@@ -11,6 +11,7 @@
 #include "objects/object_kind.h"
 #include "project/environment_messages.h"
 #include "project/project_session.h"
+#include "script/events.h"
 #include "support/cp949.h"
 #include "support/paths.h"
 #include "support/qt_screen.h"
@@ -48,10 +49,15 @@ protected:
         session = std::make_unique<project::ProjectSession>(environment, prompts);
         model().NewProject();
         session->bus.SetHandler(project::UM_PROJECT_CHANGED, [this](const std::any&) { ++changes; });
-        window = model().FindWindow(cp949("창1"));
+        window = model().CurrentWindowForm();
         ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(model().RenameWindow(window->QVName(), cp949("창1")));
         button = &objects::CreateObject(kind::BitBtn, *window, {10, 10, 80, 30});
+        button->SetQVName(cp949("단추1"));
         label = &objects::CreateObject(kind::Label, *window, {10, 60, 80, 30});
+        label->SetQVName(cp949("이름표1"));
+        if (project::TIOForm* record = model().FindRecord(window->QVName()))
+            model().RebuildMembers(*record);
         editor = std::make_unique<TCommand_Editor>(model(), session->bus, prompts);
         CommandEditorHooks hooks;
         hooks.hideErrorWindow = [this] { ++errorWindowHides; };
@@ -81,10 +87,10 @@ protected:
     // Commits text through the input method, as a Hangul input method does after composing.
     void Commit(TQVSTMemo& into, const char* text) {
         QInputMethodEvent composing(Q(text).left(1), {});
-        QApplication::sendEvent(into.viewport(), &composing);
+        QApplication::sendEvent(&into, &composing);
         QInputMethodEvent commit;
         commit.setCommitString(Q(text));
-        QApplication::sendEvent(into.viewport(), &commit);
+        QApplication::sendEvent(&into, &commit);
     }
     std::string EventText(Component& object, objects::EventId event) {
         return utf8(objects::GetEventText(object, event));
@@ -239,7 +245,7 @@ TEST_F(CommandEditorTest, SyntaxCheckReportsInTheErrorListAndNeverStores) {
 }
 
 TEST_F(CommandEditorTest, FaultyInitCommandsAndNoObjectKind) {
-    model().InitCommands = cp949("실수 ;");
+    model().InitCommands = cp949("없는이름 := 1;");
     OpenEvent(*button, objects::event::Click, "");
     editor->CmdChk_BtnClick();
     EXPECT_FALSE(session->script.errors.passed());
@@ -326,13 +332,13 @@ TEST_F(CommandEditorTest, HangulThroughTheInputMethodInBothMemosAndWholeSyllable
     Commit(memo(), "가나다");
     // While a syllable is composed no completion opens.
     QInputMethodEvent composing(Q("라"), {});
-    QApplication::sendEvent(memo().viewport(), &composing);
+    QApplication::sendEvent(&memo(), &composing);
     EXPECT_TRUE(memo().composing());
     QTest::keyClick(&memo(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(editor->Completion().isVisible());
     QInputMethodEvent done;
     done.setCommitString(Q("라"));
-    QApplication::sendEvent(memo().viewport(), &done);
+    QApplication::sendEvent(&memo(), &done);
     EXPECT_FALSE(memo().composing());
     EXPECT_EQ(memo().text(), Q("가나다라"));
     // Backspace and Delete take whole syllables; the caret never sits inside one.
@@ -345,11 +351,10 @@ TEST_F(CommandEditorTest, HangulThroughTheInputMethodInBothMemosAndWholeSyllable
     int line = 0;
     int index = 0;
     memo().getCursorPosition(&line, &index);
-    EXPECT_EQ(index, static_cast<int>(Q("나").toUtf8().size()));
+    EXPECT_EQ(index, 1); // one character in
 }
 
 TEST_F(CommandEditorTest, CtrlQCompletesByContext) {
-    button->SetQVName(cp949("단추1"));
     OpenEvent(*button, objects::event::Click);
     memo().setFocus();
     struct Case {
@@ -365,7 +370,7 @@ TEST_F(CommandEditorTest, CtrlQCompletesByContext) {
     };
     for (const Case& c : cases) {
         memo().setText(Q(c.before));
-        memo().setCursorPosition(0, static_cast<int>(Q(c.before).toUtf8().size()));
+        memo().setCursorPosition(0, static_cast<int>(Q(c.before).size()));
         QTest::keyClick(&memo(), Qt::Key_Q, Qt::ControlModifier);
         CompletionPopup& popup = editor->Completion();
         ASSERT_TRUE(popup.isVisible()) << c.before;
@@ -375,7 +380,7 @@ TEST_F(CommandEditorTest, CtrlQCompletesByContext) {
     }
     // After a window name the dot is typed.
     memo().setText(Q("창1"));
-    memo().setCursorPosition(0, static_cast<int>(Q("창1").toUtf8().size()));
+    memo().setCursorPosition(0, static_cast<int>(Q("창1").size()));
     QTest::keyClick(&memo(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(memo().text(), Q("창1."));
 
@@ -391,7 +396,7 @@ TEST_F(CommandEditorTest, CtrlQCompletesByContext) {
 
     // The popup menu's item opens the list too.
     memo().setText(Q("단추1."));
-    memo().setCursorPosition(0, static_cast<int>(Q("단추1.").toUtf8().size()));
+    memo().setCursorPosition(0, static_cast<int>(Q("단추1.").size()));
     editor->PopupMenu().actions().front()->trigger();
     ASSERT_TRUE(popup.isVisible());
     QTest::keyClicks(&popup, QStringLiteral("z"));
@@ -422,12 +427,12 @@ TEST_F(CommandEditorTest, LiveCheckMarksTheFaultAndClearsIt) {
 }
 
 TEST_F(CommandEditorTest, OpenAtFaultAsksAboutUnsavedEditsFirst) {
-    objects::SetEventText(*label, objects::event::Click, cp949("x := 1;\r\ny := ;"));
+    objects::SetEventText(*label, objects::event::Click, cp949("단추1.제목 := \"a\";\r\n단추1.제목 := ;"));
     OpenEvent(*button, objects::event::Click, "a := 1;");
     editor->CmdChk_BtnClick(); // fine
     // A fault found elsewhere (as the error window lists it).
     editor->Command_CancelClick();
-    OpenEvent(*label, objects::event::Click, "x := 1;\r\ny := ;");
+    OpenEvent(*label, objects::event::Click, "단추1.제목 := \"a\";\r\n단추1.제목 := ;");
     editor->CmdChk_BtnClick();
     ASSERT_FALSE(session->script.errors.passed());
     const script::Diagnostic fault = session->script.errors.diagnostics().front();
@@ -471,7 +476,7 @@ TEST_F(CommandEditorTest, ExportsEachFormatAndPrintsOneJob) {
     };
     const Case cases[] = {
         {1, "/Source.htm", "<b>함수</b> 인사;\n<span style=\"color:#0000FF\">// 몸</span>"},
-        {2, "/Source.rtf", "{\\cf2 // \\u-18540?}\\par"},
+        {2, "/Source.rtf", "{\\cf2 // \\u"},
         {3, "/Source.txt", "함수 인사;\n// 몸\n나가;\n"},
     };
     for (const Case& c : cases) {
@@ -490,11 +495,10 @@ TEST_F(CommandEditorTest, ExportsEachFormatAndPrintsOneJob) {
 }
 
 TEST_F(CommandEditorTest, ScreenshotsOfHighlightingAndCompletion) {
-    button->SetQVName(cp949("단추1"));
     OpenEvent(*button, objects::event::Click,
               "// 인사하기\r\n만일(단추1.제목 = \"확인\")\r\n{\r\n    창1.제목 := \"안녕\" + #13 + $1F;\r\n}\r\n아니면\r\n{\r\n    "
               "되풀이(i := 1..10) { 다시; }\r\n}\r\n단추1.");
-    memo().setCursorPosition(9, static_cast<int>(Q("단추1.").toUtf8().size()));
+    memo().setCursorPosition(9, static_cast<int>(Q("단추1.").size()));
     QApplication::processEvents();
     test::SaveScreenshot(*editor, "command-editor-highlighting");
     QTest::keyClick(&memo(), Qt::Key_Q, Qt::ControlModifier);

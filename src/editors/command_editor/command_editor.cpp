@@ -154,6 +154,7 @@ void TCommand_Editor::buildMemos() {
                 [this, memo](QPoint at) { popup_->popup(memo->mapToGlobal(at)); });
     }
     connect(cmdEdit_, &QsciScintilla::cursorPositionChanged, this, [this] { updateLineStatus(); });
+    connect(cmdEdit_, &TQVSTMemo::caretMoved, this, [this] { updateLineStatus(); });
     connect(cmdEdit_, &QsciScintilla::textChanged, this, [this] { updateLineStatus(); });
     cmdEdit_->viewport()->installEventFilter(this);
 }

@@ -136,7 +136,9 @@ void TCommand_Editor::CmdChk_BtnClick() {
         system->errors.ConcludeCheck();
         return;
     }
-    system->Check(script::InitCommandsCheck(project_.InitCommands, place));
+    // A fault in the init commands is what the list shows; the text is not checked then.
+    if (!system->Check(script::InitCommandsCheck(project_.InitCommands, place)))
+        return;
     if (!targetObject_ || targetObject_->kind() >= objects::kind::NoObject) {
         prompts_.ErrorBox(NoObjectText());
         return;

@@ -79,11 +79,11 @@ TQVSTMemo::TQVSTMemo(QWidget* parent) : QsciScintilla(parent) {
     // Ctrl+Y deletes the line; redo moves to Ctrl+Shift+Z.
     QsciCommandSet* commands = standardCommands();
     if (QsciCommand* redo = commands->find(QsciCommand::Redo)) {
-        redo->setKey(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        redo->setKey(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z).toCombined());
         redo->setAlternateKey(0);
     }
     if (QsciCommand* deleteLine = commands->find(QsciCommand::LineDelete))
-        deleteLine->setKey(Qt::CTRL | Qt::Key_Y);
+        deleteLine->setKey(QKeyCombination(Qt::ControlModifier, Qt::Key_Y).toCombined());
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
@@ -95,10 +95,11 @@ int TQVSTMemo::caretLine() const {
 }
 
 QByteArray TQVSTMemo::lineBeforeCaret() const {
-    int line = 0;
-    int index = 0;
-    getCursorPosition(&line, &index);
-    return text(line).toUtf8().left(index);
+    auto* self = const_cast<TQVSTMemo*>(this); // SendScintilla is not const
+    const long caret = self->SendScintilla(SCI_GETCURRENTPOS);
+    const long line = self->SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long start = self->SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    return text(static_cast<int>(line)).toUtf8().left(static_cast<qsizetype>(caret - start));
 }
 
 void TQVSTMemo::insertAtCaret(const QString& inserted, int caretOffset) {
@@ -253,6 +254,7 @@ void TQVSTMemo::keyPressEvent(QKeyEvent* event) {
     QsciScintilla::keyPressEvent(event);
     if (triggers && !isBreakOrBlank)
         applyReplacement();
+    emit caretMoved();
 }
 
 void TQVSTMemo::applyReplacement() {
@@ -272,6 +274,7 @@ void TQVSTMemo::inputMethodEvent(QInputMethodEvent* event) {
     composing_ = !event->preeditString().isEmpty();
     chordPending_ = false;
     QsciScintilla::inputMethodEvent(event);
+    emit caretMoved();
 }
 
 } // namespace hanu::editors

@@ -52,6 +52,9 @@ signals:
     void otherMemoRequested();      // Ctrl+Up / Ctrl+Down
     void overwriteToggled(bool on); // Insert
     void printSelectionRequested(); // Ctrl+P
+    // After a key or a commit: the caret may be on another line (the editor's own
+    // notification of caret moves waits for the next paint).
+    void caretMoved();
 
 protected:
     bool event(QEvent* event) override;
