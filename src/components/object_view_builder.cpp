@@ -186,7 +186,7 @@ void syncDock(QWidget& view, const Component& object) {
 }
 
 void syncAnimation(QWidget& view, const Component& object) {
-    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Image.Data"), FlagOf(object, "Stretch")
+    as<CaptionedArea>(view).setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch")
                                                                                  ? CaptionedArea::Placement::Stretch
                                                                                  : CaptionedArea::Placement::TopLeft);
 }
