@@ -159,13 +159,6 @@ void Environment::wireCommandEditor() {
         if (button == Qt::RightButton && !commandEditor_->isActiveWindow())
             surface_->ShowPaletteAt(position);
     };
-    hooks.help = [this](const objects::HelpKey& key) {
-        const std::string& address = project().HelpURL;
-        if (!key.empty() && !key.keyword.empty() && !address.empty())
-            QDesktopServices::openUrl(QUrl(components::FromCp949(address) + QString::fromLatin1(key.keyword)));
-        else
-            pallet_->Help();
-    };
     commandEditor_->setHooks(std::move(hooks));
     // Double-clicking a fault in the error window opens the editor on its text and line.
     QObject::connect(errForm_, &TErrForm::faultChosen, commandEditor_, [this](int row) {

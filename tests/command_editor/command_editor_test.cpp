@@ -204,6 +204,8 @@ TEST_F(CommandEditorTest, EventLabelShowsTheParameterDeclarations) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(editor->Event_Lbl().text().split(QLatin1Char('\n')).size(), static_cast<qsizetype>(lines.size()));
     EXPECT_EQ(editor->windowTitle().left(5), Q("\"창1\" "));
+    // F1 there opens help on the edited event.
+    EXPECT_FALSE(editor->HelpKeyOfEvent().empty());
 }
 
 TEST_F(CommandEditorTest, InitCommandsAndFunctionSlotsAreStoredInTheirPlaces) {

@@ -394,15 +394,6 @@ void TCommand_Editor::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
 }
 
-void TCommand_Editor::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        if (hooks_.help)
-            hooks_.help(HelpKeyOfEvent());
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
 bool TCommand_Editor::eventFilter(QObject* watched, QEvent* event) {
     // Event_Lbl: from 50 px right of the check button to the panel's right edge.
     if (watched == panel_ && event->type() == QEvent::Resize) {

@@ -45,8 +45,6 @@ struct CommandEditorHooks {
     std::function<void(objects::Component*)> refreshObjectEditor;
     // A mouse press on the text or the top panel, handed to the designer's mouse handling.
     std::function<void(Qt::MouseButton, QPoint)> mousePress;
-    // F1: help on the event being edited.
-    std::function<void(const objects::HelpKey&)> help;
 };
 
 class TCommand_Editor : public QMainWindow, public CommandEditorLink {
@@ -109,6 +107,7 @@ public:
     objects::Component* TargetWindow() const { return targetWindow_; }
     // Whether the text differs from what was opened.
     bool HasUnsavedEdits() const;
+    // What F1 opens while the editor is the active window: help on the edited event.
     objects::HelpKey HelpKeyOfEvent() const;
 
     TQVSTMemo& Cmd_Edit() const { return *cmdEdit_; }
@@ -125,7 +124,6 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
