@@ -205,6 +205,9 @@ TEST_F(CommandEditorTest, EventLabelShowsTheParameterDeclarations) {
     EXPECT_EQ(editor->Event_Lbl().text().split(QLatin1Char('\n')).size(), static_cast<qsizetype>(lines.size()));
     EXPECT_EQ(editor->windowTitle().left(5), Q("\"창1\" "));
     // F1 there opens help on the edited event.
+    EXPECT_EQ(editor->HelpKeyOfEvent(), objects::EventHelpKey(17));
+    OpenEvent(*button, objects::event::Click);
+    EXPECT_EQ(editor->HelpKeyOfEvent(), objects::EventHelpKey(objects::event::Click));
     EXPECT_FALSE(editor->HelpKeyOfEvent().empty());
 }
 
