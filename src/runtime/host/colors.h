@@ -1,0 +1,13 @@
+// Colour values of the language: 0x00BBGGRR, or 0x80000000 + n for system colour n (they
+// arrive as negative numbers and are read as signed 32-bit).
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+namespace hanu::runtime::host {
+
+QColor ToColor(double value, const QPalette& palette = QPalette());
+double FromColor(const QColor& color);
+
+} // namespace hanu::runtime::host
