@@ -55,8 +55,10 @@ TEST_F(DialogsAndLists, DialogObjectsTakeTheReplaysAnswers) {
 TEST_F(DialogsAndLists, AComboBoxFiresItsDropDownEventAsTheListOpens) {
     const std::string built =
         program({";"}, Object("TQVComboBox", "콤보1", 8, 40,
-                              EventProperty("QVOnDropDown", {"콤보1.내용.추가(\"새 항목\");"}), 120, 24));
-    const ProgramRun run = programs.run(built, "key 창0.콤보1 F4\nkey 창0.콤보1 Escape\nexpect 창0.콤보1.내용.줄수 1\n");
+                              "    Items.Strings = (\n      '하나')\n" +
+                                  EventProperty("QVOnDropDown", {"이름표1.제목 := 이름표1.제목 + \"펼침\";"}),
+                              120, 24));
+    const ProgramRun run = programs.run(built, "key 창0.콤보1 F4\nkey 창0.콤보1 Escape\nexpect 창0.이름표1.제목 펼침\n");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_TRUE(run.printed("창0.콤보1(콤보박스를 펼칠때)")) << Joined(run.lines);
 }

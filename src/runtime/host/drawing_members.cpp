@@ -233,6 +233,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         const std::shared_ptr<Surface> own = surfaceOf(handle);
         own->finish();
         own->image = QImage();
+        own->emptySize = QSize();
         own->refresh();
         return {};
     }
@@ -460,6 +461,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::BitmapClear:
         surface().finish();
         surface().image = QImage();
+        surface().emptySize = QSize();
         surface().refresh();
         return {};
     case M::BitmapEmpty:
@@ -469,12 +471,13 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::BitmapWidth:
     case M::BitmapHeight: {
         Surface& target = surface();
+        const QSize current = target.image.isNull() ? target.emptySize : target.image.size();
         if (!set)
-            return number(member == M::BitmapWidth ? target.image.width() : target.image.height());
+            return number(member == M::BitmapWidth ? current.width() : current.height());
         const int side = Side(*assigned);
-        const QSize size = member == M::BitmapWidth ? QSize(side, target.image.height())
-                                                    : QSize(target.image.width(), side);
+        const QSize size = member == M::BitmapWidth ? QSize(side, current.height()) : QSize(current.width(), side);
         target.finish();
+        target.emptySize = size;
         QImage resized(size, QImage::Format_ARGB32_Premultiplied);
         resized.fill(Qt::white);
         if (!target.image.isNull()) {

@@ -41,6 +41,9 @@ public:
     static constexpr int kCopyPen = 4;
 
     QImage image;
+    // The size of a bitmap whose image is empty (one side 0): kept so that setting the other
+    // side makes the picture.
+    QSize emptySize;
     PenState pen;
     BrushState brush;
     FontState font;
