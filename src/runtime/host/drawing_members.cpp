@@ -10,6 +10,7 @@
 #include "objects/object_kind.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/colors.h"
+#include "runtime/host/member_arguments.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -34,21 +35,8 @@ constexpr double kNoColor = -1;
 constexpr int kDegreeSixteenths = 16;
 constexpr double kFullTurn = 360.0;
 
-int Whole(const Value& value) {
-    const double x = std::trunc(value.asNumber());
-    if (!std::isfinite(x) || std::fabs(x) > 1e9)
-        throw RunError(core::rtBadArgument);
-    return static_cast<int>(x);
-}
-
-const Value& Arg(std::span<const Value> args, std::size_t i) {
-    if (i >= args.size())
-        throw RunError(core::rtBadArgument);
-    return args[i];
-}
-
 int Side(const Value& value) {
-    const int side = Whole(value);
+    const int side = WholeArgument(value);
     if (side < 0 || side > kPixelLimit)
         throw RunError(core::rtBadArgument);
     return side;
@@ -58,8 +46,8 @@ int Side(const Value& value) {
 QRect Outline(int left, int top, int width, int height) { return QRect(left, top, width - 1, height - 1); }
 
 QRect Rect(std::span<const Value> args, std::size_t first) {
-    return QRect(Whole(Arg(args, first)), Whole(Arg(args, first + 1)), Whole(Arg(args, first + 2)),
-                 Whole(Arg(args, first + 3)));
+    return QRect(WholeArgument(ArgumentAt(args, first)), WholeArgument(ArgumentAt(args, first + 1)), WholeArgument(ArgumentAt(args, first + 2)),
+                 WholeArgument(ArgumentAt(args, first + 3)));
 }
 
 // The angle (in sixteenths of a degree, counter-clockwise from three o'clock) of the radial
@@ -239,9 +227,9 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     }
 
     // Canvases.
-    case M::CanvasMoveTo: surface().position = QPoint(Whole(Arg(args, 0)), Whole(Arg(args, 1))); return {};
+    case M::CanvasMoveTo: surface().position = QPoint(WholeArgument(ArgumentAt(args, 0)), WholeArgument(ArgumentAt(args, 1))); return {};
     case M::CanvasLineTo: {
-        const QPoint to(Whole(Arg(args, 0)), Whole(Arg(args, 1)));
+        const QPoint to(WholeArgument(ArgumentAt(args, 0)), WholeArgument(ArgumentAt(args, 1)));
         if (QPainter* p = surface().painter())
             p->drawLine(surface().position, to);
         surface().position = to;
@@ -272,8 +260,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::CanvasArc:
     case M::CanvasChord: {
         const QRect box = Rect(args, 0);
-        const int from = RadialAngle(box, Arg(args, 4).asNumber(), Arg(args, 5).asNumber());
-        const int to = RadialAngle(box, Arg(args, 6).asNumber(), Arg(args, 7).asNumber());
+        const int from = RadialAngle(box, ArgumentAt(args, 4).asNumber(), ArgumentAt(args, 5).asNumber());
+        const int to = RadialAngle(box, ArgumentAt(args, 6).asNumber(), ArgumentAt(args, 7).asNumber());
         if (QPainter* p = surface().painter()) {
             const QRect outline = Outline(box.left(), box.top(), box.width(), box.height());
             member == M::CanvasArc ? p->drawArc(outline, from, SpanAngle(from, to))
@@ -282,15 +270,15 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return {};
     }
     case M::CanvasDraw: {
-        const QImage picture = WithTransparency(sourceOf(Arg(args, 2)));
+        const QImage picture = WithTransparency(sourceOf(ArgumentAt(args, 2)));
         if (QPainter* p = surface().painter()) {
             p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p->drawImage(Whole(Arg(args, 0)), Whole(Arg(args, 1)), picture);
+            p->drawImage(WholeArgument(ArgumentAt(args, 0)), WholeArgument(ArgumentAt(args, 1)), picture);
         }
         return {};
     }
     case M::CanvasStretchDraw: {
-        const QImage picture = WithTransparency(sourceOf(Arg(args, 4)));
+        const QImage picture = WithTransparency(sourceOf(ArgumentAt(args, 4)));
         if (QPainter* p = surface().painter()) {
             p->setCompositionMode(QPainter::CompositionMode_SourceOver);
             p->drawImage(Rect(args, 0), picture);
@@ -298,7 +286,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return {};
     }
     case M::CanvasCopyRect: {
-        Surface& source = sourceOf(Arg(args, 4));
+        Surface& source = sourceOf(ArgumentAt(args, 4));
         source.finish();
         const QImage copied = source.image.copy(Rect(args, 5));
         if (QPainter* p = surface().painter()) {
@@ -308,8 +296,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return {};
     }
     case M::CanvasTextOut: {
-        const QPoint at(Whole(Arg(args, 0)), Whole(Arg(args, 1)));
-        const QString text = FromCp949(Arg(args, 2).asText());
+        const QPoint at(WholeArgument(ArgumentAt(args, 0)), WholeArgument(ArgumentAt(args, 1)));
+        const QString text = FromCp949(ArgumentAt(args, 2).asText());
         if (QPainter* p = surface().painter()) {
             const QFontMetrics metrics(surface().font.font);
             const QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
@@ -323,7 +311,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     }
     case M::CanvasTextRect: {
         const QRect box = Rect(args, 0);
-        const QString text = FromCp949(Arg(args, 4).asText());
+        const QString text = FromCp949(ArgumentAt(args, 4).asText());
         if (QPainter* p = surface().painter()) {
             p->save();
             p->setClipRect(box);
@@ -338,14 +326,14 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::CanvasTextWidth:
     case M::CanvasTextHeight: {
         const QFontMetrics metrics(surface().font.font);
-        const QString text = FromCp949(Arg(args, 0).asText());
+        const QString text = FromCp949(ArgumentAt(args, 0).asText());
         return number(member == M::CanvasTextWidth ? metrics.horizontalAdvance(text) : metrics.height());
     }
     case M::CanvasPixel: {
         Surface& target = surface();
         target.finish();
-        const int x = Whole(Arg(args, 0));
-        const int y = Whole(Arg(args, 1));
+        const int x = WholeArgument(ArgumentAt(args, 0));
+        const int y = WholeArgument(ArgumentAt(args, 1));
         if (!target.image.valid(x, y))
             return number(kNoColor);
         if (args.size() > 2 && args[2].asNumber() >= 0) {
@@ -367,7 +355,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return number(member == M::CanvasWidth ? surface().image.width() : surface().image.height());
     case M::CanvasCopyMode:
         if (set)
-            surface().copyMode = Whole(*assigned);
+            surface().copyMode = WholeArgument(*assigned);
         return set ? Value() : number(surface().copyMode);
     case M::CanvasHandle:
     case M::PenHandle:
@@ -403,24 +391,24 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return set ? Value() : number(FromColor(surface().pen.color));
     case M::PenWidth:
         if (set)
-            surface().pen.width = std::max(1, Whole(*assigned));
+            surface().pen.width = std::max(1, WholeArgument(*assigned));
         return set ? Value() : number(surface().pen.width);
     case M::PenStyle:
         if (set)
-            surface().pen.style = Whole(*assigned);
+            surface().pen.style = WholeArgument(*assigned);
         return set ? Value() : number(surface().pen.style);
     case M::PenMode:
         if (set)
-            surface().pen.mode = Whole(*assigned);
+            surface().pen.mode = WholeArgument(*assigned);
         return set ? Value() : number(surface().pen.mode);
-    case M::PenAssign: surface().pen = sourceOf(Arg(args, 0)).pen; return {};
+    case M::PenAssign: surface().pen = sourceOf(ArgumentAt(args, 0)).pen; return {};
     case M::BrushColor:
         if (set)
             surface().brush.color = ToColor(assigned->asNumber());
         return set ? Value() : number(FromColor(surface().brush.color));
     case M::BrushStyle:
         if (set)
-            surface().brush.style = Whole(*assigned);
+            surface().brush.style = WholeArgument(*assigned);
         return set ? Value() : number(surface().brush.style);
     case M::BrushBitmap:
         if (set) {
@@ -433,11 +421,11 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
             copy->image = surface().brush.texture;
             return Value::object(boundAuxiliary("TBitmap", object.owner, std::move(copy)));
         }
-    case M::BrushAssign: surface().brush = sourceOf(Arg(args, 0)).brush; return {};
+    case M::BrushAssign: surface().brush = sourceOf(ArgumentAt(args, 0)).brush; return {};
 
     // Bitmaps.
     case M::BitmapLoad: {
-        const QString path = QString::fromStdString(machine_.system().hostPath(Arg(args, 0).asText()).string());
+        const QString path = QString::fromStdString(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string());
         QImage loaded(path);
         if (loaded.isNull())
             throw RunError(core::rtFileAccess);
@@ -448,7 +436,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         return {};
     }
     case M::BitmapSave: {
-        const QString path = QString::fromStdString(machine_.system().hostPath(Arg(args, 0).asText()).string());
+        const QString path = QString::fromStdString(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string());
         surface().finish();
         QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
         if (!QImageWriter::supportedImageFormats().contains(format))
@@ -506,7 +494,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
                                             object.surface ? object.surface
                                                            : (object.surface = std::make_shared<Surface>())));
     case M::BitmapAssign: {
-        const QImage copied = sourceOf(Arg(args, 0)).image;
+        const QImage copied = sourceOf(ArgumentAt(args, 0)).image;
         surface().finish();
         surface().image = copied;
         surface().refresh();

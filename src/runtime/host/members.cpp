@@ -14,6 +14,7 @@
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/colors.h"
+#include "runtime/host/member_arguments.h"
 #include "runtime/host/widget_lines.h"
 #include "script/type_codes.h"
 
@@ -47,13 +48,6 @@ QWidget& Widget(const HostObject& object) {
     if (!object.widget)
         WrongKind();
     return *object.widget;
-}
-
-int Whole(const Value& value) {
-    const double x = std::trunc(value.asNumber());
-    if (!std::isfinite(x) || std::fabs(x) > 1e9)
-        throw RunError(core::rtBadArgument);
-    return static_cast<int>(x);
 }
 
 QPalette::ColorRole BackgroundRole(const HostObject& object) {
@@ -98,7 +92,7 @@ void SetCaption(HostObject& object, const QString& caption) {
 }
 
 int LineIndex(const Value& value, int count, bool endAllowed = false) {
-    const int index = Whole(value);
+    const int index = WholeArgument(value);
     if (index < 0 || index > count || (index == count && !endAllowed))
         throw RunError(core::rtArrayRange);
     return index;
@@ -227,10 +221,10 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         SetLines(object, LinesOf(fromTarget));
         return;
     }
-    case Member::Left: Widget(object).move(Whole(value), Widget(object).y()); return;
-    case Member::Top: Widget(object).move(Widget(object).x(), Whole(value)); return;
-    case Member::Width: Widget(object).resize(Whole(value), Widget(object).height()); return;
-    case Member::Height: Widget(object).resize(Widget(object).width(), Whole(value)); return;
+    case Member::Left: Widget(object).move(WholeArgument(value), Widget(object).y()); return;
+    case Member::Top: Widget(object).move(Widget(object).x(), WholeArgument(value)); return;
+    case Member::Width: Widget(object).resize(WholeArgument(value), Widget(object).height()); return;
+    case Member::Height: Widget(object).resize(Widget(object).width(), WholeArgument(value)); return;
     case Member::ClientWidth:
     case Member::ClientHeight: {
         QWidget& widget = Widget(object);
@@ -238,8 +232,8 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         QWidget& client = window ? *window->centralWidget() : widget;
         const QSize extra = widget.size() - client.size();
         const bool width = member == Member::ClientWidth;
-        widget.resize(width ? Whole(value) + extra.width() : widget.width(),
-                      width ? widget.height() : Whole(value) + extra.height());
+        widget.resize(width ? WholeArgument(value) + extra.width() : widget.width(),
+                      width ? widget.height() : WholeArgument(value) + extra.height());
         return;
     }
     case Member::Visible:
@@ -290,7 +284,7 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
     case Member::Interval:
         if (!object.timer)
             WrongKind();
-        object.timer->setInterval(std::max(0, Whole(value)));
+        object.timer->setInterval(std::max(0, WholeArgument(value)));
         if (object.timer->interval() == 0)
             object.timer->stop();
         return;
@@ -302,11 +296,11 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         return;
     case Member::ItemIndex:
         if (auto* list = As<QListWidget>(object)) {
-            list->setCurrentRow(Whole(value));
+            list->setCurrentRow(WholeArgument(value));
             return;
         }
         if (auto* combo = As<QComboBox>(object)) {
-            combo->setCurrentIndex(Whole(value));
+            combo->setCurrentIndex(WholeArgument(value));
             return;
         }
         WrongKind();
@@ -406,9 +400,9 @@ Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, Member 
         else
             SetLines(target, {});
         return {};
-    case Member::Resize: Widget(object).resize(Whole(arg(0)), Whole(arg(1))); return {};
+    case Member::Resize: Widget(object).resize(WholeArgument(arg(0)), WholeArgument(arg(1))); return {};
     case Member::SetBounds:
-        Widget(object).setGeometry(Whole(arg(0)), Whole(arg(1)), Whole(arg(2)), Whole(arg(3)));
+        Widget(object).setGeometry(WholeArgument(arg(0)), WholeArgument(arg(1)), WholeArgument(arg(2)), WholeArgument(arg(3)));
         return {};
     case Member::Raise: Widget(object).raise(); return {};
     case Member::Lower: Widget(object).lower(); return {};

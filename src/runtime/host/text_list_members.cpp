@@ -7,6 +7,7 @@
 #include "components/qt_text.h"
 #include "platform/atomic_file.h"
 #include "runtime/core/vm/run_error.h"
+#include "runtime/host/member_arguments.h"
 #include "runtime/host/widget_lines.h"
 #include "storage/file_bytes.h"
 
@@ -18,12 +19,6 @@ namespace {
 using components::FromCp949;
 using core::RunError;
 using M = core::MemberId;
-
-const Value& Arg(std::span<const Value> args, std::size_t i) {
-    if (i >= args.size())
-        throw RunError(core::rtBadArgument);
-    return args[i];
-}
 
 int LineNumber(const Value& value, qsizetype count) {
     const double x = std::trunc(value.asNumber());
@@ -62,7 +57,7 @@ void ProgramRunner::setListLines(ObjectHandle list, std::vector<std::string> lin
 Value ProgramRunner::textListCall(HostObject& target, core::MemberId member, std::span<const Value> args) {
     // The lines of a text list given as an argument.
     const auto linesOfArgument = [&](std::size_t i) {
-        HostObject* source = record(Arg(args, i).asObject());
+        HostObject* source = record(ArgumentAt(args, i).asObject());
         if (!source || !source->live)
             throw RunError(core::rtNoObject);
         HostObject* owner = source->owner != core::kNoObject ? record(source->owner) : source;
@@ -74,7 +69,7 @@ Value ProgramRunner::textListCall(HostObject& target, core::MemberId member, std
     switch (member) {
     case M::ListLoad: {
         std::string bytes;
-        if (storage::ReadWholeFile(machine_.system().hostPath(Arg(args, 0).asText()).string(), bytes) != 0)
+        if (storage::ReadWholeFile(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string(), bytes) != 0)
             throw RunError(core::rtFileAccess);
         SetLines(target, SplitLines(bytes));
         return {};
@@ -84,37 +79,37 @@ Value ProgramRunner::textListCall(HostObject& target, core::MemberId member, std
         for (const QString& line : lines)
             bytes += components::ToCp949(line) + "\r\n";
         try {
-            platform::WriteFileAtomically(machine_.system().hostPath(Arg(args, 0).asText()).string(), bytes);
+            platform::WriteFileAtomically(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string(), bytes);
         } catch (const std::exception&) {
             throw RunError(core::rtFileAccess);
         }
         return {};
     }
     case M::ListMove: {
-        const int from = LineNumber(Arg(args, 0), lines.size());
-        const int to = LineNumber(Arg(args, 1), lines.size());
+        const int from = LineNumber(ArgumentAt(args, 0), lines.size());
+        const int to = LineNumber(ArgumentAt(args, 1), lines.size());
         lines.move(from, to);
         SetLines(target, lines);
         return {};
     }
     case M::ListExchange: {
-        const int first = LineNumber(Arg(args, 0), lines.size());
-        const int second = LineNumber(Arg(args, 1), lines.size());
+        const int first = LineNumber(ArgumentAt(args, 0), lines.size());
+        const int second = LineNumber(ArgumentAt(args, 1), lines.size());
         lines.swapItemsAt(first, second);
         SetLines(target, lines);
         return {};
     }
     case M::ListValue: {
-        const QString name = FromCp949(Arg(args, 0).asText());
+        const QString name = FromCp949(ArgumentAt(args, 0).asText());
         for (const QString& line : lines) {
             if (NameOf(line).compare(name, Qt::CaseInsensitive) == 0 && line.contains('='))
                 return Value::text(components::ToCp949(line.mid(line.indexOf('=') + 1)));
         }
         return Value::text("");
     }
-    case M::ListName: return Value::text(components::ToCp949(NameOf(lines[LineNumber(Arg(args, 0), lines.size())])));
+    case M::ListName: return Value::text(components::ToCp949(NameOf(lines[LineNumber(ArgumentAt(args, 0), lines.size())])));
     case M::ListIndexOfName: {
-        const QString name = FromCp949(Arg(args, 0).asText());
+        const QString name = FromCp949(ArgumentAt(args, 0).asText());
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines[i].contains('=') && NameOf(lines[i]).compare(name, Qt::CaseInsensitive) == 0)
                 return Value::number(static_cast<double>(i));
