@@ -134,6 +134,11 @@ void Environment::createWindows() {
     wireObjectEditor();
 }
 
+void Environment::AttachCommandEditor(editors::CommandEditorLink* editor) {
+    objectEditor_->setCommandEditor(editor);
+    pallet_->AttachCommandEditor(editor);
+}
+
 void Environment::wireObjectEditor() {
     editors::ObjectEditorHooks hooks;
     hooks.currentWindow = [this] { return project().CurrentWindowForm(); };
@@ -209,6 +214,12 @@ void Environment::wireSurface() {
     hooks.run = [this] { pallet_->Run(); };
     hooks.makeExecutable = [this] { pallet_->MakeExecutable(); };
     hooks.terminate = [this] { pallet_->Terminate(); };
+    hooks.showAllCommands = [this] {
+        if (!pallet_->action(CommandId::AllCommands)->isEnabled())
+            return false;
+        pallet_->AllCommands();
+        return true;
+    };
     hooks.toggleEditorAndPalette = [this] {
         pallet_->show();
         pallet_->raise();

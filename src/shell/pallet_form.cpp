@@ -2,6 +2,9 @@
 
 #include "components/qt_text.h"
 #include "designer/selection/surface_selection.h"
+#include "editors/object_editor/command_editor_link.h"
+#include "editors/project_manager/prg_mng_form.h"
+#include "project/command_listing.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "project/save_answers.h"
@@ -61,6 +64,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
     });
     windowMenu()->menuAction()->setVisible(false);
     runner_ = new ProgramRunner(surface_, *this);
+    runner_->setHideProjectManager([this] { CloseProjectManager(); });
 
     recent_.Load(project::SettingsFile(environmentFolder_.toStdString()));
     rebuildRecentMenu();
@@ -90,11 +94,17 @@ void TPallet_f::Attach(project::TInOutObject& project, designer::SurfaceSelectio
     refreshCommands();
 }
 
+void TPallet_f::AttachCommandEditor(editors::CommandEditorLink* editor) {
+    commandEditor_ = editor;
+    refreshCommands();
+}
+
 // ---- Commands and their state
 
 CommandState TPallet_f::commandState() const {
     CommandState state;
     state.workbench = project_ != nullptr;
+    state.commandEditor = commandEditor_ != nullptr;
     state.projectOpen = projectOpen_;
     state.recentProjects = !recent_.empty();
     state.currentObject = project_ && project_->CurrentObject() != nullptr;
@@ -209,6 +219,8 @@ void TPallet_f::RenameWindowItem(const std::string& oldName, const std::string& 
     }
 }
 
+void TPallet_f::RemoveWindowItem(const std::string& name) { qDeleteAll(windowItems(name)); }
+
 void TPallet_f::AddOpenedWindow(const std::string& name) {
     if (!name.empty()) {
         addWindowMenuItem(name);
@@ -219,6 +231,7 @@ void TPallet_f::AddOpenedWindow(const std::string& name) {
 }
 
 void TPallet_f::ResetToNoProject() {
+    CloseProjectManager();
     windowMenu()->clear();
     windowMenu()->menuAction()->setVisible(false);
     DisableProjectCommands();
@@ -241,6 +254,8 @@ void TPallet_f::NextWindow() {
 // ---- Project and window commands
 
 void TPallet_f::NewProject() {
+    // The project manager shows the windows of the project that is about to go.
+    CloseProjectManager();
     if (project_->NewProject() == project::kAnswerCancelled)
         return;
     Terminate();
@@ -260,6 +275,7 @@ void TPallet_f::ShowOpenedProject() {
 }
 
 void TPallet_f::OpenProject() {
+    CloseProjectManager();
     if (!project_->OpenProject())
         return;
     Terminate();
@@ -270,6 +286,7 @@ void TPallet_f::OpenRecent(const QString& path) {
     if (!project_)
         return;
     Terminate();
+    CloseProjectManager();
     if (!project_->OpenProjectFile(path.toStdString()))
         return;
     ShowOpenedProject();
@@ -335,7 +352,36 @@ bool TPallet_f::programRunning() { return runner_->running(); }
 void TPallet_f::MakeExecutable() { runner_->MakeExecutable(); }
 void TPallet_f::MakeDebugExecutable() { runner_->MakeExecutable(executable::CommandTexts::AsTyped); }
 void TPallet_f::Run() { runner_->Run(); }
-void TPallet_f::Terminate() { runner_->Terminate(); }
+void TPallet_f::Terminate() {
+    CloseProjectManager();
+    runner_->Terminate();
+}
+
+// ---- The project manager and the whole-project listing
+
+void TPallet_f::ProjectManager() {
+    if (!projectManager_) {
+        editors::ProjectManagerHooks hooks;
+        hooks.addOpenedWindow = [this](const std::string& name) { AddOpenedWindow(name); };
+        hooks.removeWindowItem = [this](const std::string& name) { RemoveWindowItem(name); };
+        hooks.hideCommandEditor = [this] { emit commandEditorDismissed(); };
+        projectManager_ = new editors::TPrgMngFrm(*project_, std::move(hooks), this);
+        connect(projectManager_, &editors::TPrgMngFrm::released, this, [this] { projectManager_ = nullptr; });
+    }
+    projectManager_->showNormal();
+    projectManager_->raise();
+    projectManager_->activateWindow();
+}
+
+void TPallet_f::CloseProjectManager() {
+    if (projectManager_)
+        projectManager_->close();
+}
+
+void TPallet_f::AllCommands() {
+    if (commandEditor_)
+        commandEditor_->ShowAllCommands(project::WholeProjectListing(*project_));
+}
 
 // ---- Options, about and help
 
