@@ -39,9 +39,11 @@ public:
     bool IsShown() const override { return false; }
 };
 
-void releaseKey(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+// A key let go where keys go: the focus widget, or the surface when none has the focus.
+void releaseKey(QWidget& surface, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &surface;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(&target, &release);
+    QApplication::sendEvent(target, &release);
 }
 
 TEST(ProjectCommands, TheProjectManagerOpensAndTerminateClosesIt) {
