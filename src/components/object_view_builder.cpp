@@ -125,8 +125,12 @@ void syncMemo(QWidget& view, const Component& object) {
     memo.setLineWrapMode(FlagOf(object, "WordWrap") ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
-void syncButtonCaption(QWidget& view, const Component& object) {
-    as<QAbstractButton>(view).setText(TextOf(object, "Caption"));
+// Check boxes and radio buttons also show whether they are checked (a radio button checked
+// turns its siblings off, as in a running program).
+void syncCheckable(QWidget& view, const Component& object) {
+    auto& button = as<QAbstractButton>(view);
+    button.setText(TextOf(object, "Caption"));
+    button.setChecked(FlagOf(object, "Checked"));
 }
 
 void syncListBox(QWidget& view, const Component& object) {
@@ -182,7 +186,7 @@ void syncDock(QWidget& view, const Component& object) {
 }
 
 void syncAnimation(QWidget& view, const Component& object) {
-    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Image.Data"), FlagOf(object, "Stretch")
+    as<CaptionedArea>(view).setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch")
                                                                                  ? CaptionedArea::Placement::Stretch
                                                                                  : CaptionedArea::Placement::TopLeft);
 }
@@ -267,8 +271,8 @@ constexpr KindView kKindViews[] = {
     {kind::MultiLabel, makeGraphic, syncMultiLabel},
     {kind::Edit, makeEdit, syncEdit},
     {kind::Memo, makeMemo, syncMemo},
-    {kind::CheckBox, makeCheckBox, syncButtonCaption},
-    {kind::RadioButton, makeRadioButton, syncButtonCaption},
+    {kind::CheckBox, makeCheckBox, syncCheckable},
+    {kind::RadioButton, makeRadioButton, syncCheckable},
     {kind::ListBox, makeListBox, syncListBox},
     {kind::ComboBox, makeComboBox, syncComboBox},
     {kind::GroupBox, makeGroupBox, syncGroupBox},

@@ -4,12 +4,15 @@
 #include "pictures/qt/stored_image.h"
 
 #include <QBitmap>
+#include <QBuffer>
+#include <QImageReader>
 
 namespace hanu::components {
 namespace {
 
 constexpr std::string_view kGlyphProperty = "Glyph.Data";
 constexpr std::string_view kIconProperty = "Icon.Data";
+constexpr std::string_view kAnimationProperty = "Image.Data";
 
 } // namespace
 
@@ -37,6 +40,36 @@ QImage StoredImageOf(const objects::Component& object, std::string_view property
 
 std::string StoredAnimationOf(std::string_view gifFile) {
     return pictures::WriteStoredPicture({{}, std::string(gifFile)}, pictures::PictureFrame::SizePrefixed);
+}
+
+std::string StoredAnimationFileOf(const objects::Component& animation) {
+    if (!animation.HasProperty(kAnimationProperty))
+        return {};
+    const std::string& stored = animation.GetText(kAnimationProperty);
+    if (stored.empty())
+        return {};
+    if (const auto graphic = pictures::ReadStoredPicture(stored, pictures::PictureFrame::SizePrefixed);
+        graphic && pictures::GraphicKindOfFile(graphic->fileBytes) == pictures::GraphicKind::Gif)
+        return graphic->fileBytes;
+    return pictures::GraphicKindOfFile(stored) == pictures::GraphicKind::Gif ? stored : std::string();
+}
+
+QImage AnimationFrameOf(const objects::Component& animation) {
+    const std::string file = StoredAnimationFileOf(animation);
+    if (file.empty())
+        return StoredImageOf(animation, kAnimationProperty);
+    QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "gif");
+    const int wanted = std::max(0, IntegerOf(animation, "FrameIndex"));
+    QImage frame;
+    for (int index = 0; index <= wanted && reader.canRead(); ++index) {
+        QImage next = reader.read();
+        if (next.isNull())
+            break;
+        frame = std::move(next);
+    }
+    return frame;
 }
 
 QPixmap GlyphOf(const objects::Component& object) {

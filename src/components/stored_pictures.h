@@ -26,6 +26,12 @@ QImage StoredImageOf(const objects::Component& object, std::string_view property
 // What the animation object stores in "Image.Data" for a GIF file: its size, then the file.
 std::string StoredAnimationOf(std::string_view gifFile);
 
+// The GIF file the animation object stores (with its size before it, or bare); empty for none.
+std::string StoredAnimationFileOf(const objects::Component& animation);
+// The animation's frame `FrameIndex` (the last one when the index is beyond the end); null for
+// none.
+QImage AnimationFrameOf(const objects::Component& animation);
+
 // A button's glyph as drawn: the first of the NumGlyphs images side by side in "Glyph.Data",
 // with the colour of its lower-left pixel transparent. Null for none.
 QPixmap GlyphOf(const objects::Component& object);

@@ -3,6 +3,7 @@
 #include "components/object_view_builder.h"
 #include "components/qt_text.h"
 #include "components/stored_pictures.h"
+#include "designer/caption_strip.h"
 #include "designer/object_views.h"
 #include "project/environment_messages.h"
 
@@ -35,16 +36,40 @@ void setInt(Component& c, std::string_view name, int value) {
         c.Set(name, std::int64_t{value});
 }
 
+// The bits of the stored border-icon set.
+constexpr std::int64_t kSystemMenuIcon = 1 << 0;
+constexpr std::int64_t kMinimizeIcon = 1 << 1;
+constexpr std::int64_t kMaximizeIcon = 1 << 2;
+
+// The frame of a designed window with the border icons it stores: without the system menu a
+// frame has no buttons at all; the close button comes with the system menu.
+Qt::WindowFlags FrameFlagsOf(const Component& window) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!window.HasProperty("BorderIcons"))
+        return flags | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+    const std::int64_t icons = window.GetInteger("BorderIcons");
+    if (!(icons & kSystemMenuIcon))
+        return flags;
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons & kMinimizeIcon)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons & kMaximizeIcon)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
 } // namespace
 
 DesignedWindow::DesignedWindow(Component& window, project::EnvironmentBus& bus, QWidget* surface)
-    : QWidget(surface, Qt::Window), window_(window), bus_(bus) {
+    : QWidget(surface, FrameFlagsOf(window)), window_(window), bus_(bus) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    captionStrip_ = new CaptionStrip(window_, this);
+    layout->addWidget(captionStrip_);
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    layout->setMenuBar(menuBar_);
+    layout->addWidget(menuBar_);
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
     layout->addWidget(client_);
@@ -119,9 +144,29 @@ void DesignedWindow::syncOwnBounds() {
         clientWidth = intOf(window_, "Width") > 0 ? intOf(window_, "Width") : kFallbackClientWidth;
         clientHeight = intOf(window_, "Height") > 0 ? intOf(window_, "Height") : kFallbackClientHeight;
     }
-    const int menuHeight = menuBar_->isVisible() || !menuBar_->actions().isEmpty() ? menuBar_->sizeHint().height() : 0;
-    resize(clientWidth, clientHeight + menuHeight);
+    resize(clientWidth, clientHeight + chromeHeight());
     move(intOf(window_, "Left"), intOf(window_, "Top"));
+    applyingModel_ = false;
+}
+
+int DesignedWindow::chromeHeight() const {
+    const int strip = captionStrip_->isVisibleTo(this) ? CaptionStrip::kHeight : 0;
+    const int menu = menuBar_->actions().isEmpty() ? 0 : menuBar_->sizeHint().height();
+    return strip + menu;
+}
+
+void DesignedWindow::syncBorderIcons() {
+    const Qt::WindowFlags flags = FrameFlagsOf(window_);
+    if (flags == windowFlags())
+        return;
+    const bool shown = isVisible();
+    applyingModel_ = true;
+    setWindowFlags(flags);
+    if (shown) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
     applyingModel_ = false;
 }
 
@@ -171,7 +216,9 @@ void DesignedWindow::SyncAll() {
     // The objects that take their parent's font and colour show the window's.
     components::SyncWindowLook(*client_, window_, font());
     setWindowIcon(components::WindowIconOf(window_));
+    captionStrip_->Sync();
     syncMenu();
+    syncBorderIcons();
     syncOwnBounds();
     for (const auto& [object, view] : views_)
         SyncObjectView(*view, *object);
@@ -201,9 +248,11 @@ bool DesignedWindow::takeBoundsFromScreen() {
     if (applyingModel_ || !isVisible())
         return false;
     const QRect frame = frameGeometry();
-    const int menuHeight = menuBar_->isVisible() ? menuBar_->height() : 0;
+    // The caption strip stands in for the title bar: the stored sizes leave it out.
+    const int strip = captionStrip_->isVisible() ? CaptionStrip::kHeight : 0;
     const int clientWidth = client_->width() > 0 ? client_->width() : width();
-    const int clientHeight = height() - menuHeight;
+    const int menuHeight = menuBar_->isVisible() ? menuBar_->height() : 0;
+    const int clientHeight = height() - strip - menuHeight;
     const bool moved = frame.left() != intOf(window_, "Left") || frame.top() != intOf(window_, "Top");
     const bool sized = clientWidth != intOf(window_, "ClientWidth") || clientHeight != intOf(window_, "ClientHeight");
     if (!moved && !sized)
@@ -211,7 +260,7 @@ bool DesignedWindow::takeBoundsFromScreen() {
     setInt(window_, "Left", frame.left());
     setInt(window_, "Top", frame.top());
     setInt(window_, "Width", frame.width());
-    setInt(window_, "Height", frame.height());
+    setInt(window_, "Height", frame.height() - strip);
     setInt(window_, "ClientWidth", width());
     setInt(window_, "ClientHeight", clientHeight);
     bus_.Post(project::UM_PROJECT_CHANGED);
@@ -238,7 +287,10 @@ void DesignedWindow::resizeEvent(QResizeEvent* event) {
 
 void DesignedWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    captionStrip_->update();
+    if (isActiveWindow())
         emit activated(this);
 }
 

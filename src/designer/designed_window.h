@@ -18,6 +18,8 @@ class QMenuBar;
 
 namespace hanu::designer {
 
+class CaptionStrip;
+
 class DesignedWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,11 +66,17 @@ private:
     void addMenuItems(objects::Component& item, QMenu& menu);
     void connectMenuItem(QAction& action, objects::Component& item);
     void syncOwnBounds();
+    // Gives the frame the border icons the window stores; a change re-creates the frame,
+    // which is shown again without taking the activation.
+    void syncBorderIcons();
+    // The height the caption strip and the menu bar will take above the client area.
+    int chromeHeight() const;
     // Writes the window's bounds back to the model when the user moved or sized it.
     bool takeBoundsFromScreen();
 
     objects::Component& window_;
     project::EnvironmentBus& bus_;
+    CaptionStrip* captionStrip_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     std::unordered_map<const objects::Component*, QWidget*> views_;

@@ -170,13 +170,9 @@ void Environment::wireObjectEditor() {
             view->raise();
     };
     hooks.recreateFrame = [this](objects::Component& window) {
-        designer::DesignedWindow* view = surface_->ViewOfWindow(&window);
-        if (!view)
-            return;
-        view->setAttribute(Qt::WA_ShowWithoutActivating);
-        view->SyncAll();
-        view->show();
-        view->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        // The view re-creates its frame, without taking the activation, when its icons changed.
+        if (designer::DesignedWindow* view = surface_->ViewOfWindow(&window))
+            view->SyncAll();
     };
     hooks.rightPress = [this](QPoint position) { surface_->ShowPaletteAt(position); };
     hooks.viewGridOption = [this](objects::Component& grid) {

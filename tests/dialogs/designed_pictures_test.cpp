@@ -76,6 +76,16 @@ TEST(DesignedPictures, ObjectsShowTheirStoredPictures) {
     EXPECT_FALSE(view.windowIcon().isNull());
     hanu::test::SaveDialogShot(view, "designed-window-pictures");
 
+    // The animation shows the frame its 장면 names.
+    animation.Set("Image.Data", hanu::components::StoredAnimationOf(
+                                    hanu::test::pictures::AnimatedGifFile({{255, 0, 0}, {0, 0, 255}, {0, 255, 0}})));
+    animation.Set("FrameIndex", std::int64_t{1});
+    view.SyncObject(animation);
+    EXPECT_EQ(view.ViewOf(&animation)->grab().toImage().pixelColor(20, 20), QColor(0, 0, 255));
+    animation.Set("FrameIndex", std::int64_t{9});
+    view.SyncObject(animation);
+    EXPECT_EQ(view.ViewOf(&animation)->grab().toImage().pixelColor(20, 20), QColor(0, 255, 0)) << "the last frame";
+
     // A change in the model shows at the next sync.
     box.Set("Picture.Data", std::string());
     view.SyncObject(box);

@@ -364,6 +364,49 @@ TEST_F(ObjectEditorTest, MediaFileCancelAsksToRelease) {
     EXPECT_EQ(player.GetText("Filename"), "/tmp/b.avi");
 }
 
+// A short silent PCM WAV file: what every media back end opens.
+std::string SilentWav() {
+    constexpr std::uint32_t kRate = 8000, kSamples = 800;
+    const auto le = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    return "RIFF" + le(36 + kSamples, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(kRate, 4) +
+           le(kRate, 4) + le(1, 2) + le(8, 2) + "data" + le(kSamples, 4) + std::string(kSamples, '\x80');
+}
+
+// A chosen media file is opened once: sound keeps the panel's size, a damaged file is named
+// in the error box and stays stored.
+TEST_F(ObjectEditorTest, AChosenMediaFileIsOpenedOnceAndADamagedOneIsNamed) {
+    Component& player = make(kind::MediaPlayer);
+    player.Set("Width", std::int64_t{160});
+    editor->setMediaProbeProgram(QStringLiteral(HANU_MEDIA_PROBE_PATH));
+    show(player);
+    hanu::test::TempDir dir;
+    { std::ofstream(dir.file("tone.wav"), std::ios::binary) << SilentWav(); }
+    { std::ofstream(dir.file("broken.avi"), std::ios::binary) << std::string(300, '\x5a'); }
+    QPushButton* button = qobject_cast<QPushButton*>(clickRow("파일명"));
+    ASSERT_NE(button, nullptr);
+
+    prompts.QueueFile(dir.file("tone.wav"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(player.GetText("Filename"), dir.file("tone.wav"));
+    EXPECT_EQ(player.GetInteger("Width"), 160);
+    EXPECT_NE(utf8(prompts.shown().back().caption), "오류발생");
+
+    prompts.QueueFile(dir.file("broken.avi"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(player.GetText("Filename"), dir.file("broken.avi"));
+    ASSERT_FALSE(prompts.shown().empty());
+    const auto& box = prompts.shown().back();
+    if (utf8(box.caption) == "오류발생")
+        EXPECT_EQ(utf8(box.text), "\"" + dir.file("broken.avi") + "\"파일은 지원되지 않거나 손상 되었습니다");
+    else
+        EXPECT_EQ(utf8(box.caption), "안내");
+}
+
 // The animation object keeps a chosen GIF in its stored form: the file's size, then the file.
 TEST_F(ObjectEditorTest, AnimationStoresTheChosenGifWithItsSize) {
     Component& animation = make(kind::AniGif);

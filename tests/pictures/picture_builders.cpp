@@ -322,4 +322,32 @@ std::string GifFile(Colour colour) {
     return file.bytes();
 }
 
+std::string AnimatedGifFile(const std::vector<Colour>& frames) {
+    Writer file;
+    file.Raw(std::string("GIF89a"));
+    file.U16(1);
+    file.U16(1);
+    file.U8(0); // no global table: each frame brings its own
+    file.U8(0);
+    file.U8(0);
+    for (const Colour& colour : frames) {
+        file.U8(0x2C);
+        file.U16(0);
+        file.U16(0);
+        file.U16(1);
+        file.U16(1);
+        file.U8(0x80); // a local table of two colours
+        file.U8(colour.red);
+        file.U8(colour.green);
+        file.U8(colour.blue);
+        file.U8(0);
+        file.U8(0);
+        file.U8(0);
+        file.U8(2);
+        file.Raw(std::string("\x02\x44\x01\x00", 4));
+    }
+    file.U8(0x3B);
+    return file.bytes();
+}
+
 } // namespace hanu::test::pictures

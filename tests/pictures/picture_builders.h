@@ -69,5 +69,7 @@ std::string EmfFile(int width, int height, Colour fill);
 // --- GIF ---
 // A 1 × 1 GIF whose one pixel is `colour`.
 std::string GifFile(Colour colour);
+// A 1 × 1 GIF with one frame of each colour.
+std::string AnimatedGifFile(const std::vector<Colour>& frames);
 
 } // namespace hanu::test::pictures

@@ -11,6 +11,7 @@
 #include "shell/pallet_form.h"
 #include "shell/qt_prompts.h"
 #include "shell/recent_projects.h"
+#include "environment_folders.h"
 #include "support/cp949.h"
 #include "support/paths.h"
 #include "support/qt_application.h"
@@ -37,6 +38,7 @@ namespace {
 namespace kind = objects::kind;
 using shell::CommandId;
 using shell::TPallet_f;
+using test::EnvironmentFolders;
 
 // Answers the next modal box and remembers its caption and text.
 struct ModalWatcher {
@@ -53,16 +55,6 @@ struct ModalWatcher {
     }
 };
 
-// An environment folder of its own (the companion library copied in, its own rerez.ini)
-// and a data folder for the file associations.
-struct EnvironmentFolders {
-    test::TempDir env;
-    test::TempDir data;
-    EnvironmentFolders() {
-        test::writeFileBytes(env.file("libsub.so"), test::readFileBytes(HANU_BUILD_DIR "/libsub.so"));
-    }
-    QString folder() const { return QString::fromStdString(env.path()); }
-};
 
 TEST(Shell, StartsWithANewProjectAndEndsThroughTheExitCommand) {
     test::EnsureScreenApplication();

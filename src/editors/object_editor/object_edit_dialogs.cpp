@@ -1,6 +1,7 @@
 // The "…" button of the property page: the dialog each row opens and what its answer does.
 #include "editors/object_editor/choice_dialogs.h"
 #include "editors/object_editor/connection_dialog.h"
+#include "editors/object_editor/media_probe.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "editors/object_editor/property_table_model.h"
 #include "editors/object_editor/rows/blank_text.h"
@@ -15,6 +16,7 @@
 #include "platform/codepage.h"
 #include "project/function_files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 
@@ -142,6 +144,8 @@ void TObjectEdit_f::chooseMediaFile(PropertyId id) {
     const std::string property = fileProperty(id);
     if (const auto path = prompts_.ChooseFile(request)) {
         shown_->Set(property, *path);
+        if (id == kRowFileName && shownKind_ == kind::MediaPlayer)
+            checkMediaFile(*path);
     } else if (prompts_.Ask(cp949("기존에 연결되어있던 파일을 해제하시겠습니까?"), cp949("파일연결 안내"),
                             project::PromptButtons::YesNo, project::PromptIcon::Question) == project::PromptAnswer::Yes) {
         shown_->Set(property, std::string());
@@ -149,6 +153,37 @@ void TObjectEdit_f::chooseMediaFile(PropertyId id) {
         return;
     }
     afterDialog(id);
+}
+
+void TObjectEdit_f::checkMediaFile(const std::string& path) {
+    const QString file = components::FromCp949(path);
+    if (!QFile::exists(file))
+        return;
+    const QString program = mediaProbeProgram_.isEmpty()
+                                ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kMediaProbeProgram)
+                                : mediaProbeProgram_;
+    const MediaProbe probe = ProbeMediaFile(program, file);
+    switch (probe.outcome) {
+    case MediaProbe::Outcome::Opened:
+        // The panel takes the size of the media's pictures.
+        if (probe.displaySize.isValid() && !probe.displaySize.isEmpty()) {
+            shown_->Set("Width", std::int64_t{probe.displaySize.width()});
+            shown_->Set("Height", std::int64_t{probe.displaySize.height()});
+        }
+        break;
+    case MediaProbe::Outcome::Unreadable:
+        prompts_.Ask("\"" + path + cp949("\"파일은 지원되지 않거나 손상 되었습니다"), cp949("오류발생"),
+                     project::PromptButtons::Ok, project::PromptIcon::Error);
+        break;
+    case MediaProbe::Outcome::NoBackEnd:
+    case MediaProbe::Outcome::TimedOut:
+        // Not the file's fault: say why it could not be looked at.
+        prompts_.Ask(cp949(probe.outcome == MediaProbe::Outcome::NoBackEnd
+                               ? "이 컴퓨터에는 매체를 여는 구성요소가 없어 파일을 확인하지 못했습니다."
+                               : "매체 파일을 여는 데 시간이 너무 걸려 확인하지 못했습니다."),
+                     cp949("안내"), project::PromptButtons::Ok, project::PromptIcon::Warning);
+        break;
+    }
 }
 
 void TObjectEdit_f::chooseAnimation() {

@@ -43,6 +43,9 @@ public:
     void setHooks(ObjectEditorHooks hooks) { hooks_ = std::move(hooks); }
     // Null: no command editor (the event page's button then opens nothing).
     void setCommandEditor(CommandEditorLink* link) { commandEditor_ = link; }
+    // The program that opens media files for the media player's file check (by default the
+    // one beside the running program).
+    void setMediaProbeProgram(const QString& program) { mediaProbeProgram_ = program; }
     // The one converter between values and their names.
     const objects::TQVGetType& QVGetType() const { return *names_; }
 
@@ -104,6 +107,8 @@ private:
     void chooseColour(objects::PropertyId id);
     void chooseFont();
     void chooseMediaFile(objects::PropertyId id);
+    // Opens a media player's new file once: its display size, or the box saying it cannot.
+    void checkMediaFile(const std::string& path);
     void chooseAnimation();
     void editConnection();
     void editLines(objects::PropertyId id);
@@ -122,6 +127,7 @@ private:
     project::Prompts& prompts_;
     ObjectEditorHooks hooks_;
     CommandEditorLink* commandEditor_ = nullptr;
+    QString mediaProbeProgram_;
     std::unique_ptr<objects::TQVGetType> names_;
 
     objects::Component* shown_ = nullptr;
