@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "project/io_object.h"
 #include "project/user_functions.h"
+#include "script/byte_classes.h"
 #include "script/script_system.h"
 
 #include <deque>
@@ -33,14 +34,7 @@ const std::string& InitCommandsCaption() {
     return caption;
 }
 
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
+std::string Trimmed(std::string_view text) { return std::string(script::bytes::trimBlanks(text)); }
 
 // "//" and the quoted name, then the caption after its gap.
 std::string Header(const std::string& name, const std::string& caption) {

@@ -4,6 +4,7 @@
 #include "platform/library_exports.h"
 #include "project/io_object.h"
 #include "project/project_texts.h"
+#include "script/byte_classes.h"
 #include "script/function_head.h"
 #include "script/script_system.h"
 
@@ -42,31 +43,22 @@ void CheckLibrary(TInOutObject& project, const objects::Component& function, con
         notes.push_back(script::Diagnostic::LibraryFunctionMissing(libraryName, functionName));
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 SlotHead SplitFunctionHead(std::string_view head) {
     static const std::array<std::string, 4> keywords = {
         platform::codepage::utf8ToCp949("함수"), platform::codepage::utf8ToCp949("문자함수"),
         platform::codepage::utf8ToCp949("실수함수"), platform::codepage::utf8ToCp949("진리함수")};
-    head = TrimBlanks(head);
+    head = script::bytes::trimBlanks(head);
     const std::size_t colon = head.find(':');
     if (colon == std::string_view::npos)
         return {};
-    const std::string_view keyword = TrimBlanks(head.substr(0, colon));
+    const std::string_view keyword = script::bytes::trimBlanks(head.substr(0, colon));
     if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end())
         return {};
     std::string_view rest = head.substr(colon + 1);
     rest = rest.substr(0, rest.find_first_of("(;"));
-    return {std::string(keyword), std::string(TrimBlanks(rest))};
+    return {std::string(keyword), std::string(script::bytes::trimBlanks(rest))};
 }
 
 std::string FunctionHead(const objects::Component& function, int slot) {

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace hanu {
 namespace {
 
@@ -46,14 +48,30 @@ void releaseKey(QWidget& surface, Qt::Key key, Qt::KeyboardModifiers modifiers) 
     QApplication::sendEvent(target, &release);
 }
 
-TEST(ProjectCommands, TheProjectManagerOpensAndTerminateClosesIt) {
-    test::EnsureScreenApplication();
+// A started environment with a new project, in folders of its own; the project is left
+// without asking at the end.
+struct StartedEnvironment {
+    QApplication& application = test::EnsureScreenApplication();
     test::TempDir env;
     test::TempDir data;
-    test::writeFileBytes(env.file("libsub.so"), test::readFileBytes(HANU_BUILD_DIR "/libsub.so"));
-    shell::Environment environment(QString::fromStdString(env.path()), data.path());
-    ASSERT_TRUE(environment.Start({}));
-    shell::TPallet_f& pallet = environment.pallet();
+    std::unique_ptr<shell::Environment> environment;
+    bool started = false;
+
+    StartedEnvironment() {
+        test::writeFileBytes(env.file("libsub.so"), test::readFileBytes(HANU_BUILD_DIR "/libsub.so"));
+        environment = std::make_unique<shell::Environment>(QString::fromStdString(env.path()), data.path());
+        started = environment->Start({});
+    }
+    ~StartedEnvironment() {
+        if (started)
+            environment->project().Modified = false;
+    }
+};
+
+TEST(ProjectCommands, TheProjectManagerOpensAndTerminateClosesIt) {
+    StartedEnvironment started;
+    ASSERT_TRUE(started.started);
+    shell::TPallet_f& pallet = started.environment->pallet();
 
     QAction* item = pallet.action(CommandId::ProjectManager);
     EXPECT_TRUE(item->isEnabled());
@@ -72,16 +90,12 @@ TEST(ProjectCommands, TheProjectManagerOpensAndTerminateClosesIt) {
     EXPECT_EQ(pallet.projectManager(), nullptr);
     item->trigger();
     EXPECT_NE(pallet.projectManager(), nullptr) << "the next command makes a new one";
-    environment.project().Modified = false;
 }
 
 TEST(ProjectCommands, TheWholeProjectListingGoesToTheCommandEditorOnceThereIsOne) {
-    test::EnsureScreenApplication();
-    test::TempDir env;
-    test::TempDir data;
-    test::writeFileBytes(env.file("libsub.so"), test::readFileBytes(HANU_BUILD_DIR "/libsub.so"));
-    shell::Environment environment(QString::fromStdString(env.path()), data.path());
-    ASSERT_TRUE(environment.Start({}));
+    StartedEnvironment started;
+    ASSERT_TRUE(started.started);
+    shell::Environment& environment = *started.environment;
     shell::TPallet_f& pallet = environment.pallet();
     objects::SetEventText(*environment.project().CurrentWindowForm(), objects::event::Click, test::cp949("끝내;"));
 
@@ -104,7 +118,6 @@ TEST(ProjectCommands, TheWholeProjectListingGoesToTheCommandEditorOnceThereIsOne
     EXPECT_FALSE(environment.project().Modified) << "listing changes nothing";
 
     environment.AttachCommandEditor(nullptr);
-    environment.project().Modified = false;
 }
 
 } // namespace

@@ -28,13 +28,6 @@ constexpr int kMoveButtonWidth = 32;
 
 std::string nameOf(const QTreeWidgetItem& node) { return node.data(0, kNameRole).toByteArray().toStdString(); }
 
-bool isBlank(const std::string& text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > ' ')
-            return false;
-    return true;
-}
-
 template <typename Hook, typename... Args>
 void call(const Hook& hook, Args&&... args) {
     if (hook)
@@ -167,8 +160,9 @@ void TPrgMngFrm::showStatusOf(QTreeWidgetItem* node) {
     }
     const std::string name = nameOf(*node);
     const project::TIOForm* record = project_.FindRecord(name);
-    if (record && !isBlank(record->FileName))
-        status_->setText(QString::fromStdString(record->FileName));
+    const QString file = record ? QString::fromStdString(record->FileName) : QString();
+    if (!file.trimmed().isEmpty())
+        status_->setText(file);
     else
         status_->setText(QLatin1Char('"') + components::FromCp949(name) + QStringLiteral("\" 창이 파일로 저장되어 있지않습니다"));
 }
