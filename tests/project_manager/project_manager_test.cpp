@@ -141,6 +141,10 @@ TEST_F(ProjectManagerTest, ShowsTheWindowsWithTheirFilesAndTheCreationLists) {
         QTest::mouseClick(manager->tree()->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
         EXPECT_EQ(manager->statusPanel()->text(), c.status) << c.window;
     }
+    test::SaveScreen("project-manager-windows");
+    manager->pages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    test::SaveScreen("project-manager-creation-lists");
 }
 
 TEST_F(ProjectManagerTest, TheButtonsDoubleClicksAndDropsMoveTheSelectedNames) {

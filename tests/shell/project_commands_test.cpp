@@ -1,6 +1,7 @@
 // The project commands of the main window that open other windows: the project manager and
 // the whole-project listing, in a running environment.
 #include "editors/object_editor/command_editor_link.h"
+#include "editors/project_manager/creation_list.h"
 #include "editors/project_manager/prg_mng_form.h"
 #include "designer/main_dev_form.h"
 #include "objects/event_text.h"
@@ -8,6 +9,7 @@
 #include "shell/commands/command_actions.h"
 #include "shell/environment.h"
 #include "shell/pallet_form.h"
+#include "attached_pallet.h"
 #include "support/cp949.h"
 #include "support/paths.h"
 #include "support/qt_screen.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +93,23 @@ TEST(ProjectCommands, TheProjectManagerOpensAndTerminateClosesIt) {
     EXPECT_EQ(pallet.projectManager(), nullptr);
     item->trigger();
     EXPECT_NE(pallet.projectManager(), nullptr) << "the next command makes a new one";
+}
+
+TEST(ProjectCommands, MakeExecutableClosesTheProjectManagerSoThatItsListsCountForTheBuild) {
+    test::AttachedPallet attached(QString{});
+    attached.session.project.NewProject();
+    attached.pallet.ProjectManager();
+    QPointer<editors::TPrgMngFrm> manager = attached.pallet.projectManager();
+    ASSERT_TRUE(manager);
+    manager->automaticList()->item(0)->setSelected(true);
+    manager->findChild<QPushButton*>(QStringLiteral("RightBtn"))->click();
+    EXPECT_TRUE(attached.session.project.ManualWindows().empty()) << "not before the window goes";
+
+    attached.pallet.MakeExecutable(); // fails for want of a runtime template, after closing the manager
+    EXPECT_EQ(attached.pallet.projectManager(), nullptr);
+    EXPECT_EQ(attached.session.project.ManualWindows().size(), 1u);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(manager.isNull());
 }
 
 TEST(ProjectCommands, TheWholeProjectListingGoesToTheCommandEditorOnceThereIsOne) {
