@@ -141,6 +141,7 @@ TEST_F(ProjectManagerTest, ShowsTheWindowsWithTheirFilesAndTheCreationLists) {
         QTest::mouseClick(manager->tree()->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
         EXPECT_EQ(manager->statusPanel()->text(), c.status) << c.window;
     }
+    QApplication::processEvents();
     test::SaveScreen("project-manager-windows");
     manager->pages()->setCurrentIndex(1);
     QApplication::processEvents();

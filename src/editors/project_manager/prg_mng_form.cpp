@@ -87,6 +87,8 @@ QWidget* TPrgMngFrm::buildWindowsPage() {
     status_ = new QLabel(page);
     status_->setObjectName(QStringLiteral("FrmFileStPan"));
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A long file name does not widen the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
