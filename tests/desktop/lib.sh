@@ -171,11 +171,23 @@ window_at() {
   done
 }
 
-# Sets CX CY to the screen point of a point of a window's client area: client_point ID X Y.
-client_point() {
+# Sets WX WY WW WH to the place and size of a designed window's client area, whose file is
+# FILE: below whatever the window shows above it (the caption-colour strip, a menu bar), which
+# is what the file's client height leaves of the window: client_area WINDOW_ID FILE.
+client_area() {
   window_geometry "$1"
-  CX=$((WX + $2))
-  CY=$((WY + $3))
+  local chrome=$((WH - $(client_height "$2")))
+  ((chrome >= 0)) || chrome=0
+  WY=$((WY + chrome))
+  WH=$((WH - chrome))
+}
+
+# Sets CX CY to the screen point of a point of a designed window's client area:
+# client_point WINDOW_ID FILE X Y.
+client_point() {
+  client_area "$1" "$2"
+  CX=$((WX + $3))
+  CY=$((WY + $4))
 }
 
 # The titles of the environment's shown windows from the bottom of the stacking order up,
@@ -277,12 +289,9 @@ object_point() {
   bounds=$(object_bounds "$2" "$3")
   [[ -n "$bounds" ]] || fail "no object $3 in $2"
   read -r left top width height <<<"$bounds"
-  window_geometry "$1"
-  # A window with a menu bar has its client area below it.
-  local menu=$((WH - $(client_height "$2")))
-  ((menu >= 0)) || menu=0
+  client_area "$1" "$2"
   OX=$((WX + left + width / 2))
-  OY=$((WY + menu + top + height / 2))
+  OY=$((WY + top + height / 2))
 }
 
 # Clicks an object of a designed window by its name: click_object WINDOW_ID FILE NAME.
@@ -308,7 +317,7 @@ new_objects() { comm -13 <(sort <<<"$2") <(object_list "$1" | sort); }
 frame_shown() {
   local left top
   read -r left top _ _ <<<"$(object_bounds "$2" "$3")"
-  window_geometry "$1"
+  client_area "$1" "$2"
   frame_at $((WX + left)) $((WY + top))
 }
 
@@ -389,13 +398,13 @@ palette_tool() {
 }
 
 # Chooses a palette tool and drags on a designed window from one point of its client area to
-# another: draw_object MAIN_ID WINDOW_ID TOOL FROM_X FROM_Y TO_X TO_Y. Sets DX DY to the
+# another: draw_object MAIN_ID WINDOW_ID FILE TOOL FROM_X FROM_Y TO_X TO_Y. Sets DX DY to the
 # screen point where the drag started.
 draw_object() {
-  palette_tool "$1" "$3"
-  client_point "$2" "$6" "$7"
+  palette_tool "$1" "$4"
+  client_point "$2" "$3" "$7" "$8"
   local to_x=$CX to_y=$CY
-  client_point "$2" "$4" "$5"
+  client_point "$2" "$3" "$5" "$6"
   DX=$CX DY=$CY
   drag "$DX" "$DY" "$to_x" "$to_y"
 }

@@ -4,7 +4,7 @@ before=$(object_list "$WINDOW_FILE")
 
 # The button tool, then a drag from (180, 170) of the window's client area to (40, 120),
 # right to left and bottom to top.
-draw_object "$MAIN" "$DESIGNED" "$TOOL_BUTTON" 180 170 40 120
+draw_object "$MAIN" "$DESIGNED" "$WINDOW_FILE" "$TOOL_BUTTON" 180 170 40 120
 screenshot >/dev/null
 
 save_project 인사 "$WINDOW_FILE"

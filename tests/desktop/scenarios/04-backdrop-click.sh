@@ -5,7 +5,7 @@ open_greeting
 surface=$(wait_for_window "하누 개발툴: ")
 
 # A point of the designed window's client area that no object covers, and its colour.
-client_point "$DESIGNED" 10 190
+client_point "$DESIGNED" "$WINDOW_FILE" 10 190
 inside_x=$CX inside_y=$CY
 window_colour=$(screen_pixel "$inside_x" "$inside_y")
 # The backdrop is teal (no red); the designed window is light grey.

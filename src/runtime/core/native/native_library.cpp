@@ -1,0 +1,82 @@
+#include "runtime/core/native/native_library.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace hanu::runtime::native {
+namespace {
+
+constexpr std::string_view kWindowsSuffix = ".dll";
+
+bool endsWithWindowsSuffix(const std::string& name) {
+    if (name.size() <= kWindowsSuffix.size())
+        return false;
+    const std::string tail = name.substr(name.size() - kWindowsSuffix.size());
+    return std::equal(tail.begin(), tail.end(), kWindowsSuffix.begin(), kWindowsSuffix.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+} // namespace
+
+std::vector<std::string> LibraryFileCandidates(const std::string& declared) {
+    std::vector<std::string> candidates{declared};
+    if (endsWithWindowsSuffix(declared)) {
+        const std::filesystem::path path(declared);
+        const std::string stem = path.stem().string();
+        const std::filesystem::path folder = path.parent_path();
+        candidates.push_back((folder / ("lib" + stem + ".so")).string());
+        candidates.push_back((folder / (stem + ".so")).string());
+    }
+    return candidates;
+}
+
+NativeLibraries::NativeLibraries(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+
+NativeLibraries::~NativeLibraries() {
+    for (const auto& [name, handle] : loaded_)
+        dlclose(handle);
+}
+
+void* NativeLibraries::load(const std::string& library) {
+    if (const auto it = loaded_.find(library); it != loaded_.end())
+        return it->second;
+    const std::vector<std::string> candidates = LibraryFileCandidates(library);
+    void* handle = nullptr;
+    // The program's own folder first, then what the system's loader finds.
+    if (!programFolder_.empty()) {
+        for (const std::string& candidate : candidates) {
+            const std::filesystem::path path = std::filesystem::path(programFolder_) / candidate;
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error) && (handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)))
+                break;
+        }
+    }
+    for (std::size_t i = 0; !handle && i < candidates.size(); ++i)
+        handle = dlopen(candidates[i].c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle)
+        loaded_.emplace(library, handle);
+    return handle;
+}
+
+Lookup NativeLibraries::Find(const std::string& library, const std::string& function) {
+    void* handle = load(library);
+    if (!handle)
+        return LibraryMissing{};
+    dlerror();
+    void* address = dlsym(handle, function.c_str());
+    if (!address)
+        return FunctionMissing{};
+    return address;
+}
+
+void NativeLibraries::Release(const std::string& library) {
+    if (const auto it = loaded_.find(library); it != loaded_.end()) {
+        dlclose(it->second);
+        loaded_.erase(it);
+    }
+}
+
+} // namespace hanu::runtime::native
