@@ -63,6 +63,7 @@ public:
     }
     Value callMember(ObjectHandle, const std::string&, std::span<const Value>) override { return {}; }
     const std::vector<runtime::core::FunctionSlot>* functionSlots(ObjectHandle) override { return nullptr; }
+    void setListLines(ObjectHandle, std::vector<std::string>) override {}
 
 private:
     ObjectHandle find(std::string_view upperName, bool window) {

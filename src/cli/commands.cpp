@@ -13,6 +13,7 @@ int runNormalise(const Words& words);
 int runProject(const Words& words);
 int runCheck(const Words& words);
 int runBuild(const Words& words);
+int runRuntime(const Words& words);
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -37,6 +38,9 @@ const std::vector<Command>& commands() {
         {"build", "build PROJECT.qvp [--out DIR] [--debug]      checks and builds the project's program into ExePath or DIR\n"
                   "                                                   (--debug: command texts as typed; run-time reports name exact lines)",
          runBuild},
+        {"runtime", "runtime missing                              prints the catalogue keys without a run-time handler yet\n"
+                    "                                                   and, apart, the entries refused on this system",
+         runRuntime},
     };
     return table;
 }

@@ -11,13 +11,6 @@
 namespace hanu::test {
 namespace {
 
-// An object of a window text: class, script name, place and any further property lines.
-std::string Object(const std::string& cls, const std::string& name, int left, int top, const std::string& more = {}) {
-    return "  object " + cls.substr(1) + "_" + std::to_string(left) + "_" + std::to_string(top) + ": " + cls +
-           "\n    QVName = '" + name + "'\n    Left = " + std::to_string(left) + "\n    Top = " + std::to_string(top) +
-           "\n    Width = 80\n    Height = 24\n" + more + "  end\n";
-}
-
 // Whether `part` appears in `all` as consecutive lines.
 bool Contains(const std::vector<std::string>& all, const std::vector<std::string>& part) {
     return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();

@@ -87,6 +87,14 @@ std::string WindowText(const std::string& name, const std::string& body, bool sh
            (shown ? "True" : "False") + "\n" + body + "end\n";
 }
 
+std::string Object(const std::string& cls, const std::string& name, int left, int top, const std::string& more,
+                   int width, int height) {
+    return "  object " + cls.substr(1) + "_" + std::to_string(left) + "_" + std::to_string(top) + ": " + cls +
+           "\n    QVName = '" + name + "'\n    Left = " + std::to_string(left) + "\n    Top = " + std::to_string(top) +
+           "\n    Width = " + std::to_string(width) + "\n    Height = " + std::to_string(height) + "\n" + more +
+           "  end\n";
+}
+
 std::string EventProperty(const std::string& property, const std::vector<std::string>& lines) {
     std::string out = "    " + property + " =\n";
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -39,6 +39,9 @@ private:
 std::string Joined(const std::vector<std::string>& lines);
 // A window text: `object NAME: TQVForm` with the given body lines (already indented).
 std::string WindowText(const std::string& name, const std::string& body, bool shown = true);
+// An object of a window text: class, script name, place, size and any further property lines.
+std::string Object(const std::string& cls, const std::string& name, int left, int top, const std::string& more = {},
+                   int width = 80, int height = 24);
 // An event property holding a text (lines joined by CR LF), as window texts write it.
 std::string EventProperty(const std::string& property, const std::vector<std::string>& lines);
 

@@ -138,7 +138,10 @@ TEST(Builtins, MathsBitsAndRandomNumbers) {
         {"n := 난수(100);", "n", "3"},
         {"n := 난수씨앗;", "n", "134775814"},
         {"난수씨앗 := 1;\nn := 난수(1000);", "n", "31"},
-        {"n := RGB(300, -1, 1);", "n", "0 / 존재하지않는 함수명이나 속성명을 사용하셨습니다"},
+        {"n := RGB(300, -1, 1);", "n", "65791"},
+        {"n := RGB(1.9, 2, 3);", "n", "197121"},
+        // An entry without a handler yet is reported, not a crash.
+        {"n := 1;\nn := BuildNum;", "n", "1 / 존재하지않는 함수명이나 속성명을 사용하셨습니다"},
     };
     runTable(cases);
 }

@@ -79,6 +79,10 @@ Value TestHost::callMember(ObjectHandle, const std::string& key, std::span<const
     return {};
 }
 
+void TestHost::setListLines(ObjectHandle list, std::vector<std::string> lines) {
+    objects_.at(list).lines = std::move(lines);
+}
+
 const std::vector<FunctionSlot>* TestHost::functionSlots(ObjectHandle object) {
     const TestObject& o = objects_.at(object);
     return o.slots.empty() ? nullptr : &o.slots;

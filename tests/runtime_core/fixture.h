@@ -23,6 +23,7 @@ struct TestObject {
     TTypeCode type = 0;
     ObjectHandle window = kNoObject;
     std::map<std::string, Value> properties; // by upper-cased registry key
+    std::vector<std::string> lines;          // a text list's lines (CP949)
     std::vector<FunctionSlot> slots;
     bool live = true;
 };
@@ -47,6 +48,7 @@ public:
                      const Value& value) override;
     Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
     const std::vector<FunctionSlot>* functionSlots(ObjectHandle object) override;
+    void setListLines(ObjectHandle list, std::vector<std::string> lines) override;
 
 private:
     std::map<ObjectHandle, TestObject> objects_;

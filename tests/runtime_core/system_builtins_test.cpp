@@ -169,5 +169,39 @@ TEST_F(SystemBuiltins, TheClockAndThePowerStateAreOnlyRequested) {
     EXPECT_EQ(f.sandbox.requests(), (std::vector<std::string>{"clock 45000.5", "power 0", "power 1", "power 2"}));
 }
 
+TEST(SystemBuiltinLists, AreFilledWithFilesFoldersAndSettings) {
+    RuntimeFixture g;
+    const fs::path home = g.sandbox.root() / "home";
+    WriteBytes(home / "d" / "B.TXT", "");
+    WriteBytes(home / "d" / "a.txt", "");
+    WriteBytes(home / "d" / "c.bin", "");
+    WriteBytes(home / "d" / "sub" / "d.txt", "");
+    WriteBytes(home / "d" / "sub2" / "x" / "e.txt", "");
+    WriteBytes(home / "app.ini", "[one]\r\nk=1\r\nj=2\r\n[two]\r\n");
+    g.init("ㅎ문자열: 목록;\n실수: h;");
+    const auto lines = [&g](const std::string& statement) {
+        g.reports.clear();
+        g.click(statement);
+        std::vector<std::string> shown;
+        for (const std::string& line : g.host.at(g.machine.global(hanu::test::cp949("목록")).asObject()).lines)
+            shown.push_back(line);
+        return shown;
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(lines("파일찾아(거짓, \"/home/d\", \"*.TXT\", 목록);"), (Lines{"/home/d/B.TXT", "/home/d/a.txt"}));
+    EXPECT_EQ(lines("파일찾아(참, \"/home/d\", \"?.txt\", 목록);"),
+              (Lines{"/home/d/B.TXT", "/home/d/a.txt", "/home/d/sub/d.txt", "/home/d/sub2/x/e.txt"}));
+    EXPECT_EQ(lines("파일찾아(참, \"/home/없음\", \"*\", 목록);"), Lines{});
+    EXPECT_EQ(lines("폴더찾아(\"/home/d\", 목록);"), (Lines{"sub", "sub2"}));
+    EXPECT_EQ(lines("h := 환경열어(\"/home/app.ini\");\n환경섹션읽어(h, 목록);"), (Lines{"one", "two"}));
+    EXPECT_EQ(lines("환경섹션키읽어(h, \"ONE\", 목록);"), (Lines{"k", "j"}));
+    EXPECT_EQ(lines("환경섹션키값읽어(h, \"one\", 목록);"), (Lines{"k=1", "j=2"}));
+    EXPECT_TRUE(g.reports.empty());
+
+    g.click("목록 := ㅎ무;\n폴더찾아(\"/home/d\", 목록);");
+    ASSERT_EQ(g.reports.size(), 1u);
+    EXPECT_EQ(g.reports[0].substr(0, g.reports[0].find("<<")), "할당되지않은 오브젝트를 사용하셨습니다");
+}
+
 } // namespace
 } // namespace hanu::runtime::core::test

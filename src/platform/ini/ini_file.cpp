@@ -166,6 +166,14 @@ std::vector<std::string> IniFile::ReadSection(const std::string& section) const 
 
 bool IniFile::SectionExists(const std::string& section) const { return FindSection(section) != kNone; }
 
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> sections;
+    for (const Line& line : lines_)
+        if (line.isSection)
+            sections.push_back(line.section);
+    return sections;
+}
+
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     const std::string name = Trim(key);
     Line line = Parse(name + "=" + value);

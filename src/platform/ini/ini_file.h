@@ -33,6 +33,8 @@ public:
     // The keys of a section, in file order.
     std::vector<std::string> ReadSection(const std::string& section) const;
     bool SectionExists(const std::string& section) const;
+    // The section names, in file order.
+    std::vector<std::string> Sections() const;
 
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, long value);

@@ -6,6 +6,7 @@
 #include "runtime/window_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -37,6 +38,7 @@ constexpr int kHide = 24;
 constexpr int kShow = 42;
 constexpr int kResize = 36;
 constexpr int kTimer = 45;
+constexpr int kDropDown = 19;
 
 // ㅁㅂ좌 0, ㅁㅂ우 1, ㅁㅂ중앙 2.
 double ButtonCode(Qt::MouseButton button) {
@@ -89,6 +91,10 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         connect(combo, &QComboBox::activated, this, [this, handle] { clicked(handle); });
         connect(combo, &QComboBox::currentIndexChanged, this, [this, handle] { runner_.fire(handle, kChange); });
         connect(combo, &QComboBox::editTextChanged, this, [this, handle] { runner_.fire(handle, kChange); });
+        // 콤보박스를 펼칠때 fires as the list's popup is about to show.
+        QWidget* popup = combo->view()->window();
+        popup->installEventFilter(this);
+        popups_[popup] = handle;
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textChanged, this, [this, handle] { runner_.fire(handle, kChange); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -117,6 +123,11 @@ void EventRouter::detach(WindowView& view) {
         else
             ++it;
     }
+    // A combo box's popup is a window of its own, owned by the combo box.
+    std::erase_if(popups_, [&view](const auto& popup) {
+        auto* widget = qobject_cast<QWidget*>(popup.first);
+        return widget && widget->parentWidget() && view.isAncestorOf(widget->parentWidget());
+    });
     view.removeEventFilter(this);
 }
 
@@ -139,6 +150,12 @@ void EventRouter::clicked(core::ObjectHandle handle) {
 }
 
 bool EventRouter::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (const auto popup = popups_.find(object); popup != popups_.end()) {
+            runner_.fire(popup->second, kDropDown);
+            return false;
+        }
+    }
     const auto found = watched_.find(object);
     if (found == watched_.end() || forwarding_)
         return false;
@@ -162,6 +179,10 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
         return false;
     }
     case QEvent::InputMethod: return inputMethod(watched, *widget, static_cast<QInputMethodEvent&>(*event));
+    case QEvent::Paint:
+        // A window's client and a label show their canvas layer (a window fires 그려질때 first).
+        runner_.paintSurface(watched.handle, *widget);
+        return false;
     case QEvent::FocusIn:
         if (FocusReasonCounts(static_cast<QFocusEvent*>(event)->reason()))
             runner_.fire(watched.handle, kFocusIn);

@@ -57,6 +57,7 @@ private:
     ProgramRunner& runner_;
     std::unordered_map<QObject*, Watched> watched_;
     std::unordered_map<core::ObjectHandle, bool> shownOnce_;
+    std::unordered_map<QObject*, core::ObjectHandle> popups_; // combo boxes' list popups
     QPointer<QObject> pressed_;        // where the left button went down
     QPointer<QObject> noClickRelease_; // the release after a double click fires no click
     bool forwarding_ = false;          // a replaced key or text on its way to the widget

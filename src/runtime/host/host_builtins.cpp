@@ -85,12 +85,19 @@ void ProgramRunner::showRuntimeMessage(const QString& text) {
     prompter_.ask(QMessageBox::Critical, QString::fromUtf8(runtime::text(RuntimeText::ErrorBoxCaption)), text, {QStringLiteral("확인")}, 0, 0);
 }
 
+void ProgramRunner::refuseDialogWhilePainting() const {
+    if (painting_ > 0)
+        throw RunError(core::rtDialogInPaint);
+}
+
 Value ProgramRunner::showMessage(const std::string& text) {
+    refuseDialogWhilePainting();
     prompter_.ask(QMessageBox::NoIcon, programTitle(), FromCp949(text), {QStringLiteral("확인")}, 0, 0);
     return {};
 }
 
 Value ProgramRunner::showDialog(const std::string& text, const std::string& caption, double icon, double buttons) {
+    refuseDialogWhilePainting();
     const int code = static_cast<int>(buttons);
     ButtonSet okOnly{{{"확인", 1}}, 1};
     const ButtonSet* set = &okOnly;
@@ -115,6 +122,7 @@ Value ProgramRunner::showDialog(const std::string& text, const std::string& capt
 }
 
 Value ProgramRunner::showInput(const std::string& title, const std::string& prompt, const std::string& initial) {
+    refuseDialogWhilePainting();
     return Value::text(ToCp949(prompter_.input(FromCp949(title), FromCp949(prompt), FromCp949(initial), FromCp949(initial))));
 }
 
@@ -139,6 +147,7 @@ void ProgramRunner::closeAllWindows() {
 }
 
 double ProgramRunner::showModal(ObjectHandle handle) {
+    refuseDialogWhilePainting();
     LoadedWindow* window = nullptr;
     for (auto& loaded : windows_) {
         if (loaded->handle == handle)
@@ -261,6 +270,13 @@ void ProgramRunner::buildHostBuiltins() {
         return Value::text(ToCp949(n == 0 ? QCoreApplication::applicationFilePath()
                                           : arguments[static_cast<qsizetype>(n)]));
     });
+    // The completeness list counts exactly these as the host's.
+    const std::span<const std::string_view> listed = core::HostGlobalNames();
+    bool agree = listed.size() == builtins_.size();
+    for (std::string_view name : listed)
+        agree = agree && builtins_.contains(platform::upperName(platform::codepage::utf8ToCp949(name)));
+    if (!agree)
+        throw std::logic_error("the host's global built-ins differ from the member table's list");
 }
 
 } // namespace hanu::runtime::host

@@ -3,8 +3,8 @@
 // number), windows (show, hide, close, modal show and result), buttons (click), edits and
 // memos (text, selection, clipboard), check and radio buttons and menu items (checked),
 // timers (interval, running), list and combo boxes (items, current index) and text lists,
-// bound to the widget that owns them or free. A member this host does not carry out is
-// error 38; a member of the wrong kind of object is error 34.
+// bound to the widget that owns them or free. The member table names the classes each of
+// these serves; the checks of the widget's kind below guard what the table promises.
 #include "runtime/host/program_runner.h"
 
 #include "components/captioned_area.h"
@@ -13,6 +13,9 @@
 #include "platform/codepage.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
+#include "runtime/host/colors.h"
+#include "runtime/host/member_arguments.h"
+#include "runtime/host/widget_lines.h"
 #include "script/type_codes.h"
 
 #include <QAbstractButton>
@@ -35,50 +38,7 @@ using components::FromCp949;
 using components::ToCp949;
 using core::RunError;
 
-enum class Member {
-    Caption, Text, Lines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name, Handle,
-    ParentWindow, Color, Checked, Interval, Spare, ModalResult, ItemIndex, Modified, SelectedText, Focused, Hint,
-    // calls
-    Show, Hide, Close, ShowModal, Press, Click, Focus, SelectAll, Clear, Resize, SetBounds, Raise, Lower, Repaint,
-    Update, Copy, Cut, Paste,
-    // text lists
-    Count, WholeText, Add, Insert, Delete, Line, IndexOf,
-};
-
-const std::unordered_map<std::string, Member>& Members() {
-    static const std::unordered_map<std::string, Member> table = [] {
-        const std::pair<const char*, Member> rows[] = {
-            {"제목", Member::Caption}, {"문자", Member::Text}, {"내용", Member::Lines}, {"좌변", Member::Left},
-            {"윗변", Member::Top}, {"폭", Member::Width}, {"높이", Member::Height}, {"내부폭", Member::ClientWidth},
-            {"내부높이", Member::ClientHeight}, {"보이기", Member::Visible}, {"보이니", Member::Showing},
-            {"제어", Member::Enabled}, {"이름", Member::Name}, {"핸들", Member::Handle},
-            {"부모창", Member::ParentWindow}, {"색상", Member::Color}, {"표시", Member::Checked},
-            {"시간간격", Member::Interval}, {"찌끼", Member::Spare}, {"독점창결과", Member::ModalResult},
-            {"내용위치", Member::ItemIndex}, {"변경여부", Member::Modified}, {"선택문자", Member::SelectedText},
-            {"활성화상태", Member::Focused}, {"풍선말", Member::Hint}, {"보여", Member::Show}, {"숨겨", Member::Hide},
-            {"닫아", Member::Close}, {"독점창보여", Member::ShowModal}, {"눌러", Member::Press},
-            {"클릭해", Member::Click}, {"활성화해", Member::Focus}, {"모든문자선택해", Member::SelectAll},
-            {"지워", Member::Clear}, {"크기조절해", Member::Resize}, {"위치크기바꿔", Member::SetBounds},
-            {"최상위로", Member::Raise}, {"최하위로", Member::Lower}, {"다시그려", Member::Repaint},
-            {"갱신해", Member::Update}, {"클립보드에복사", Member::Copy}, {"클립보드잘라", Member::Cut},
-            {"클립보드에서붙여", Member::Paste}, {"줄수", Member::Count}, {"전체문자", Member::WholeText},
-            {"추가", Member::Add}, {"삽입", Member::Insert}, {"삭제", Member::Delete}, {"부분문자", Member::Line},
-            {"줄위치", Member::IndexOf},
-        };
-        std::unordered_map<std::string, Member> made;
-        for (const auto& [name, member] : rows)
-            made.emplace(platform::codepage::utf8ToCp949(name), member);
-        return made;
-    }();
-    return table;
-}
-
-Member Find(const std::string& name) {
-    const auto found = Members().find(name);
-    if (found == Members().end())
-        throw RunError(core::rtUnknownMember);
-    return found->second;
-}
+using Member = core::MemberId;
 
 template <typename T> T* As(const HostObject& object) { return qobject_cast<T*>(object.widget.data()); }
 
@@ -88,23 +48,6 @@ QWidget& Widget(const HostObject& object) {
     if (!object.widget)
         WrongKind();
     return *object.widget;
-}
-
-int Whole(const Value& value) {
-    const double x = std::trunc(value.asNumber());
-    if (!std::isfinite(x) || std::fabs(x) > 1e9)
-        throw RunError(core::rtBadArgument);
-    return static_cast<int>(x);
-}
-
-// Colours are 0x00BBGGRR.
-QColor ToColor(double value) {
-    const auto v = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
-}
-
-double FromColor(const QColor& color) {
-    return static_cast<double>(color.red() + 256 * color.green() + 65536 * color.blue());
 }
 
 QPalette::ColorRole BackgroundRole(const HostObject& object) {
@@ -148,52 +91,8 @@ void SetCaption(HostObject& object, const QString& caption) {
         WrongKind();
 }
 
-// The lines of a list, combo box, memo, or a text list bound to one or free.
-QStringList LinesOf(const HostObject& object) {
-    if (auto* list = As<QListWidget>(object)) {
-        QStringList lines;
-        for (int i = 0; i < list->count(); ++i)
-            lines << list->item(i)->text();
-        return lines;
-    }
-    if (auto* combo = As<QComboBox>(object)) {
-        QStringList lines;
-        for (int i = 0; i < combo->count(); ++i)
-            lines << combo->itemText(i);
-        return lines;
-    }
-    if (auto* memo = As<QPlainTextEdit>(object)) {
-        const QString text = memo->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split('\n');
-    }
-    if (!object.widget && object.kind < 0)
-        return components::FromCp949Lines(object.lines);
-    WrongKind();
-}
-
-void SetLines(HostObject& object, const QStringList& lines) {
-    if (auto* list = As<QListWidget>(object)) {
-        list->clear();
-        list->addItems(lines);
-    } else if (auto* combo = As<QComboBox>(object)) {
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(lines);
-        if (combo->isEditable())
-            combo->setEditText(text);
-    } else if (auto* memo = As<QPlainTextEdit>(object)) {
-        memo->setPlainText(lines.join('\n'));
-    } else if (!object.widget && object.kind < 0) {
-        object.lines.clear();
-        for (const QString& line : lines)
-            object.lines.push_back(ToCp949(line));
-    } else {
-        WrongKind();
-    }
-}
-
 int LineIndex(const Value& value, int count, bool endAllowed = false) {
-    const int index = Whole(value);
+    const int index = WholeArgument(value);
     if (index < 0 || index > count || (index == count && !endAllowed))
         throw RunError(core::rtArrayRange);
     return index;
@@ -201,11 +100,11 @@ int LineIndex(const Value& value, int count, bool endAllowed = false) {
 
 } // namespace
 
-Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, const std::string& memberName,
+Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, Member member,
                                std::span<const Value> args) {
     // A text list bound to a widget acts on the widget's lines.
     HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
-    switch (Find(memberName)) {
+    switch (member) {
     case Member::Caption: return Value::text(ToCp949(CaptionOf(object)));
     case Member::Text:
         if (auto* edit = As<QLineEdit>(object))
@@ -295,13 +194,13 @@ Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, const st
             throw RunError(core::rtBadArgument);
         return Value::number(static_cast<double>(LinesOf(target).indexOf(FromCp949(args[0].asText()))));
     }
-    default: return memberCall(object, handle, memberName, args);
+    default: return memberCall(object, handle, member, args, false);
     }
 }
 
-void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std::string& memberName, const Value& value) {
+void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member member, const Value& value) {
     HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
-    switch (Find(memberName)) {
+    switch (member) {
     case Member::Caption: SetCaption(object, FromCp949(value.asText())); return;
     case Member::Text:
         if (auto* edit = As<QLineEdit>(object)) {
@@ -322,19 +221,19 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std
         SetLines(object, LinesOf(fromTarget));
         return;
     }
-    case Member::Left: Widget(object).move(Whole(value), Widget(object).y()); return;
-    case Member::Top: Widget(object).move(Widget(object).x(), Whole(value)); return;
-    case Member::Width: Widget(object).resize(Whole(value), Widget(object).height()); return;
-    case Member::Height: Widget(object).resize(Widget(object).width(), Whole(value)); return;
+    case Member::Left: Widget(object).move(WholeArgument(value), Widget(object).y()); return;
+    case Member::Top: Widget(object).move(Widget(object).x(), WholeArgument(value)); return;
+    case Member::Width: Widget(object).resize(WholeArgument(value), Widget(object).height()); return;
+    case Member::Height: Widget(object).resize(Widget(object).width(), WholeArgument(value)); return;
     case Member::ClientWidth:
     case Member::ClientHeight: {
         QWidget& widget = Widget(object);
         auto* window = qobject_cast<QMainWindow*>(&widget);
         QWidget& client = window ? *window->centralWidget() : widget;
         const QSize extra = widget.size() - client.size();
-        const bool width = Find(memberName) == Member::ClientWidth;
-        widget.resize(width ? Whole(value) + extra.width() : widget.width(),
-                      width ? widget.height() : Whole(value) + extra.height());
+        const bool width = member == Member::ClientWidth;
+        widget.resize(width ? WholeArgument(value) + extra.width() : widget.width(),
+                      width ? widget.height() : WholeArgument(value) + extra.height());
         return;
     }
     case Member::Visible:
@@ -385,7 +284,7 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std
     case Member::Interval:
         if (!object.timer)
             WrongKind();
-        object.timer->setInterval(std::max(0, Whole(value)));
+        object.timer->setInterval(std::max(0, WholeArgument(value)));
         if (object.timer->interval() == 0)
             object.timer->stop();
         return;
@@ -397,11 +296,11 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std
         return;
     case Member::ItemIndex:
         if (auto* list = As<QListWidget>(object)) {
-            list->setCurrentRow(Whole(value));
+            list->setCurrentRow(WholeArgument(value));
             return;
         }
         if (auto* combo = As<QComboBox>(object)) {
-            combo->setCurrentIndex(Whole(value));
+            combo->setCurrentIndex(WholeArgument(value));
             return;
         }
         WrongKind();
@@ -437,19 +336,19 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, const std
     case Member::ParentWindow:
     case Member::Focused:
     case Member::Count: throw RunError(core::rtReadOnly);
-    default: throw RunError(core::rtUnknownMember);
+    default: throw RunError(core::rtReadOnly);
     }
 }
 
-Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, const std::string& memberName,
-                                std::span<const Value> args) {
+Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, Member member,
+                                std::span<const Value> args, bool readFallback) {
     HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
     const auto arg = [&](std::size_t i) -> const Value& {
         if (i >= args.size())
             throw RunError(core::rtBadArgument);
         return args[i];
     };
-    switch (Find(memberName)) {
+    switch (member) {
     case Member::Show:
         if (object.kind == kind::Form)
             showWindow(handle);
@@ -501,9 +400,9 @@ Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, const s
         else
             SetLines(target, {});
         return {};
-    case Member::Resize: Widget(object).resize(Whole(arg(0)), Whole(arg(1))); return {};
+    case Member::Resize: Widget(object).resize(WholeArgument(arg(0)), WholeArgument(arg(1))); return {};
     case Member::SetBounds:
-        Widget(object).setGeometry(Whole(arg(0)), Whole(arg(1)), Whole(arg(2)), Whole(arg(3)));
+        Widget(object).setGeometry(WholeArgument(arg(0)), WholeArgument(arg(1)), WholeArgument(arg(2)), WholeArgument(arg(3)));
         return {};
     case Member::Raise: Widget(object).raise(); return {};
     case Member::Lower: Widget(object).lower(); return {};
@@ -512,7 +411,7 @@ Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, const s
     case Member::Copy:
     case Member::Cut:
     case Member::Paste: {
-        const Member which = Find(memberName);
+        const Member which = member;
         if (auto* edit = As<QLineEdit>(object)) {
             which == Member::Copy ? edit->copy() : which == Member::Cut ? edit->cut() : edit->paste();
         } else if (auto* memo = As<QPlainTextEdit>(object)) {
@@ -540,7 +439,22 @@ Value ProgramRunner::memberCall(HostObject& object, ObjectHandle handle, const s
         SetLines(target, lines);
         return {};
     }
-    default: return memberGet(object, handle, memberName, args);
+    case Member::ListLoad:
+    case Member::ListSave:
+    case Member::ListMove:
+    case Member::ListExchange:
+    case Member::ListValue:
+    case Member::ListName:
+    case Member::ListIndexOfName:
+    case Member::ListEquals:
+    case Member::ListAssign:
+    case Member::ListAppend:
+    case Member::ListBeginUpdate:
+    case Member::ListEndUpdate: return textListCall(target, member, args);
+    default:
+        if (!readFallback)
+            throw std::logic_error("a widget member without a handler");
+        return memberGet(object, handle, member, args);
     }
 }
 

@@ -77,6 +77,7 @@ void ProgramRunner::start() {
         machine_.runInitCommands(line);
     }
     started_ = true;
+    finishDrawing();
     if (machine_.quitRequested() || ending_) {
         endProgram(exitCode_);
         return;
@@ -150,6 +151,7 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
         item.type = object.kind() == kind::MenuItem ? script::kTypeMenu : script::typeCodeOfClassName(item.cls);
         if (object.kind() == kind::BitBtn && object.HasProperty("ModalResult"))
             item.modalResult = static_cast<double>(object.GetInteger("ModalResult"));
+        initDialog(item);
         if (object.kind() == kind::Timer) {
             auto* timer = new QTimer(window.view.get());
             timer->setInterval(static_cast<int>(object.HasProperty("TmInterval") ? object.GetInteger("TmInterval") : 1000));
@@ -249,6 +251,7 @@ std::optional<std::vector<Value>> ProgramRunner::fire(ObjectHandle handle, int e
     }
     running_.pop_back();
     if (outermost) {
+        finishDrawing();
         pending_ = nullptr;
         if (machine_.quitRequested() || endRequested_)
             endProgram(exitCode_);
@@ -466,47 +469,21 @@ ObjectHandle ProgramRunner::newAuxiliary(core::TTypeCode type) {
     return handle;
 }
 
-namespace {
-
-// "TQVBITBTN.제목" → "제목" (a member name may itself hold a point).
-std::string MemberOf(const std::string& key) {
-    const std::size_t point = key.find('.');
-    return point == std::string::npos ? key : key.substr(point + 1);
-}
-
-} // namespace
-
 Value ProgramRunner::getProperty(ObjectHandle object, const std::string& key, std::span<const Value> args) {
-    HostObject* found = record(object);
-    if (!found || !found->live)
-        throw RunError(core::rtNoObject);
-    Value value = memberGet(*found, object, MemberOf(key), args);
-    rethrowPending();
-    return value;
+    return dispatchMember(object, key, MemberMode::Get, args, nullptr);
 }
 
-void ProgramRunner::setProperty(ObjectHandle object, const std::string& key, std::span<const Value>, const Value& value) {
-    HostObject* found = record(object);
-    if (!found || !found->live)
-        throw RunError(core::rtNoObject);
-    memberSet(*found, object, MemberOf(key), value);
-    rethrowPending();
+void ProgramRunner::setProperty(ObjectHandle object, const std::string& key, std::span<const Value> args,
+                                const Value& value) {
+    dispatchMember(object, key, MemberMode::Set, args, &value);
 }
 
 Value ProgramRunner::callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) {
-    HostObject* found = record(object);
-    if (!found || !found->live)
-        throw RunError(core::rtNoObject);
-    Value value = memberCall(*found, object, MemberOf(key), args);
-    rethrowPending();
-    return value;
+    return dispatchMember(object, key, MemberMode::Call, args, nullptr);
 }
 
 Value ProgramRunner::readMember(ObjectHandle object, const std::string& member) {
-    HostObject* found = record(object);
-    if (!found || !found->live)
-        throw RunError(core::rtNoObject);
-    return memberGet(*found, object, member, {});
+    return dispatchMember(object, "." + member, MemberMode::Get, {}, nullptr);
 }
 
 const std::vector<core::FunctionSlot>* ProgramRunner::functionSlots(ObjectHandle object) {

@@ -6,10 +6,12 @@
 // the close sequence of windows and ends the program.
 #pragma once
 
+#include "runtime/core/coverage/member_table.h"
 #include "runtime/core/vm/event_guard.h"
 #include "runtime/core/vm/machine.h"
 #include "runtime/host/prompter.h"
 #include "runtime/host/settings.h"
+#include "runtime/host/surface.h"
 #include "runtime/program_data.h"
 #include "runtime/window_view.h"
 #include "script/memory_project.h"
@@ -37,8 +39,23 @@ using core::Value;
 class ProgramModel;
 class EventRouter;
 
-// One object of the handle table: a window, a designed object, a menu item or a free text
-// list.
+// What the file, colour and font dialog objects keep (texts in CP949).
+struct DialogState {
+    std::string fileName;
+    std::string filter;
+    std::string folder;
+    std::string title;
+    std::string defaultExt;
+    std::vector<std::string> files;
+    double filterIndex = 1;
+    double color = 0;
+    double device = 0;
+    bool readOnly = false;
+    bool multiSelect = false;
+};
+
+// One object of the handle table: a window, a designed object, a menu item or an auxiliary
+// object (a text list, canvas, pen, brush, font or bitmap), bound to an owner or free.
 struct HostObject {
     objects::Component* model = nullptr; // null for free auxiliary objects
     QPointer<QWidget> widget;            // a window: its view; an object: its control
@@ -51,10 +68,17 @@ struct HostObject {
     int kind = -1; // objects::ObjectKind; -1 for auxiliary objects
     ObjectHandle owner = core::kNoObject; // a bound auxiliary object: the object it acts on
     std::vector<std::string> lines;       // a free text list
+    // Drawing: a window's, label's or picture box's own surface (made on first use); what a
+    // canvas, pen, brush, bitmap or canvas font acts on.
+    std::shared_ptr<Surface> surface;
+    std::shared_ptr<DialogState> dialog; // the file, colour and font dialogs
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
     bool live = true;
 };
+
+// How a member is reached: read, written or called.
+enum class MemberMode { Get, Set, Call };
 
 // Event parameters by name (UTF-8), as the widgets saw the event.
 using EventArgs = std::vector<std::pair<std::string, Value>>;
@@ -117,16 +141,43 @@ public:
     Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
     const std::vector<core::FunctionSlot>* functionSlots(ObjectHandle object) override;
 
-    // Members (members.cpp): by member name (CP949), on a live object.
-    Value memberGet(HostObject& object, ObjectHandle handle, const std::string& member, std::span<const Value> args);
-    void memberSet(HostObject& object, ObjectHandle handle, const std::string& member, const Value& value);
-    Value memberCall(HostObject& object, ObjectHandle handle, const std::string& member, std::span<const Value> args);
+    // Members (member_dispatch.cpp): the handler the member table names for the live object's
+    // class; a member the class lists without a handler is error 38, one it does not list 34.
+    Value dispatchMember(ObjectHandle handle, const std::string& key, MemberMode mode, std::span<const Value> args,
+                         const Value* assigned);
+    // The families of handlers: widgets, windows, menu items, timers and text lists
+    // (members.cpp); canvases, pens, brushes, fonts, bitmaps and picture boxes
+    // (drawing_members.cpp).
+    Value memberGet(HostObject& object, ObjectHandle handle, core::MemberId member, std::span<const Value> args);
+    void memberSet(HostObject& object, ObjectHandle handle, core::MemberId member, const Value& value);
+    Value memberCall(HostObject& object, ObjectHandle handle, core::MemberId member, std::span<const Value> args,
+                     bool readFallback = true);
+    Value drawingMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                        std::span<const Value> args, const Value* assigned);
+    // The text-list members beyond lines and counts (text_list_members.cpp), on the lines the
+    // list acts on.
+    Value textListCall(HostObject& target, core::MemberId member, std::span<const Value> args);
+    void setListLines(ObjectHandle list, std::vector<std::string> lines) override;
+    Value dialogMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                       std::span<const Value> args, const Value* assigned);
+    Value fontMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     std::span<const Value> args, const Value* assigned);
+
+    // Drawing surfaces: the owner's own (made on first use, covering the owner), a new bound
+    // auxiliary object acting on it, and painting a layer (event 35 first for a window).
+    std::shared_ptr<Surface> surfaceOf(ObjectHandle owner);
+    ObjectHandle boundAuxiliary(const char* cls, ObjectHandle owner, std::shared_ptr<Surface> surface);
+    void paintSurface(ObjectHandle owner, QWidget& widget);
+    // Closes the painters left open by the texts that ran, refreshing their owners.
+    void finishDrawing();
 
     // Dialogs and windows of the program's global built-ins (host_builtins.cpp).
     Value showMessage(const std::string& text);
     Value showDialog(const std::string& text, const std::string& caption, double icon, double buttons);
     Value showInput(const std::string& title, const std::string& prompt, const std::string& initial);
     void showRuntimeMessage(const QString& text);
+    // Modal dialogs are refused inside paint-time events (error 113).
+    void refuseDialogWhilePainting() const;
     QString programTitle() const;
     void showWindow(ObjectHandle window);
     double showModal(ObjectHandle window);
@@ -147,6 +198,11 @@ private:
 
     ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
     void registerWindow(LoadedWindow& window);
+    // A dialog object's settings from its window file (dialog_members.cpp).
+    void initDialog(HostObject& item);
+    bool showFileDialog(DialogState& dialog, bool save);
+    bool showColorDialog(DialogState& dialog);
+    bool showFontDialog(Surface& font);
     void reportError(const core::RunReport& report);
     bool watchdogAllows();
     void rethrowPending();
@@ -182,6 +238,8 @@ private:
     std::vector<std::pair<ObjectHandle, QEventLoop*>> modalLoops_; // 독점창보여, innermost last
     QString title_;                                                 // _프로그램제목 once written
     bool pressedByProgram_ = false; // 눌러 and 클릭해: their click nests
+    int painting_ = 0;              // paint-time events running: no modal dialogs
+    std::vector<std::weak_ptr<Surface>> surfaces_; // every surface made, to finish their painters
 
     friend class EventRouter;
 };

@@ -30,6 +30,8 @@ public:
     [[noreturn]] virtual void quit() = 0;
     // Local date and time as a day number.
     virtual double now() = 0;
+    // Replaces the lines of a text list given as an argument (CP949); no object → error 21.
+    virtual void fillList(const Value& list, std::vector<std::string> lines) = 0;
 
 protected:
     ~BuiltinServices() = default;
@@ -66,6 +68,7 @@ std::span<const BuiltinRow> FileHandleBuiltins();
 std::span<const BuiltinRow> FileBuiltins();
 std::span<const BuiltinRow> SettingsBuiltins();
 std::span<const BuiltinRow> SystemBuiltins();
+std::span<const BuiltinRow> ListBuiltins();
 
 // The arguments of a call by position; a missing one reads as its type's initial value.
 double NumberArgument(const BuiltinCall& call, std::size_t index);

@@ -2,6 +2,7 @@
 #include "runtime/core/lib/builtin.h"
 #include "runtime/core/vm/run_error.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -109,6 +110,18 @@ Value bitOr(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) | bit
 Value bitXor(BuiltinCall& c) { return signed32(bits32(NumberArgument(c, 0)) ^ bits32(NumberArgument(c, 1))); }
 Value bitNot(BuiltinCall& c) { return signed32(~bits32(NumberArgument(c, 0))); }
 
+constexpr double kChannelMax = 255;
+constexpr double kChannel = 256;
+
+// r + 256·g + 65536·b, each part clamped to 0…255 (a colour 0x00BBGGRR).
+Value rgb(BuiltinCall& c) {
+    const auto part = [&c](std::size_t i) {
+        const double x = NumberArgument(c, i);
+        return std::isnan(x) ? 0.0 : std::trunc(std::clamp(x, 0.0, kChannelMax));
+    };
+    return Value::number(part(0) + kChannel * part(1) + kChannel * kChannel * part(2));
+}
+
 Value randomize(BuiltinCall& c) {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     c.services.randomSeed() = static_cast<std::uint32_t>(ticks) ^ static_cast<std::uint32_t>(ticks >> 32);
@@ -174,7 +187,7 @@ constexpr BuiltinRow kMath[] = {
 constexpr BuiltinRow kBits[] = {
     {"shl", shiftLeft},   {"shr", shiftRight}, {"홀수여부", isOdd}, {"bAND", bitAnd},
     {"bOR", bitOr},       {"bXOR", bitXor},    {"bNOT", bitNot},    {"난수초기화", randomize},
-    {"난수", randomNumber}, {"난수씨앗", randomSeed},
+    {"난수", randomNumber}, {"난수씨앗", randomSeed}, {"RGB", rgb},
 };
 
 constexpr BuiltinRow kProgram[] = {

@@ -391,6 +391,13 @@ double Machine::now() {
     return DayNumberOfUnixTime(static_cast<double>(milliseconds) / kMillisecondsPerSecond);
 }
 
+void Machine::fillList(const Value& list, std::vector<std::string> lines) {
+    const ObjectHandle handle = list.kind() == Value::Kind::Object ? list.asObject() : kNoObject;
+    if (handle == kNoObject || !host_.isLive(handle))
+        throw RunError(rtNoObject);
+    host_.setListLines(handle, std::move(lines));
+}
+
 Value Machine::callBuiltin(const BuiltinEntry& entry, BuiltinCall& call) {
     if (hostBuiltins_ != nullptr) {
         const auto found = hostBuiltins_->find(entry.key);

@@ -110,6 +110,7 @@ public:
     std::uint32_t& randomSeed() override { return seed_; }
     [[noreturn]] void quit() override;
     double now() override;
+    void fillList(const Value& list, std::vector<std::string> lines) override;
     SystemLayer& system() override { return *systemLayer_; }
     LibraryState& state() override { return state_; }
     std::function<double()> clock; // replaces the system clock (tests)

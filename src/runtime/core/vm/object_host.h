@@ -48,6 +48,9 @@ public:
                              const Value& value) = 0;
     virtual Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) = 0;
 
+    // Replaces the lines of a text list (free, or bound to a control's lines).
+    virtual void setListLines(ObjectHandle list, std::vector<std::string> lines) = 0;
+
     // The slots of a user-function object; nullptr when the object holds none.
     virtual const std::vector<FunctionSlot>* functionSlots(ObjectHandle object) = 0;
 };

@@ -1,0 +1,283 @@
+#include "runtime/core/coverage/member_table.h"
+
+#include "library/catalogue.h"
+#include "platform/codepage.h"
+#include "platform/latin_case.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace hanu::runtime::core {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Windows and every class whose objects are controls on a window.
+constexpr std::array kWidgets = {
+    "TQVForm"sv, "TQVMultiLabel"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
+    "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv, "TQVStringGrid"sv,
+    "TQVMulImage"sv, "TQVScrollBar"sv, "TQVSplitter"sv, "TQVMediaPlayer"sv, "TQVOLEContainer"sv,
+    "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv, "TQVDock"sv, "TQVToolbar"sv, "TQVAniGif"sv,
+    "TQVFileVw"sv, "TQVDirTree"sv, "TQVDBGrid"sv};
+constexpr std::array kWidgetsAndItems = {
+    "TQVForm"sv, "TQVMultiLabel"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
+    "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv, "TQVStringGrid"sv,
+    "TQVMulImage"sv, "TQVScrollBar"sv, "TQVSplitter"sv, "TQVMediaPlayer"sv, "TQVOLEContainer"sv,
+    "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv, "TQVDock"sv, "TQVToolbar"sv, "TQVAniGif"sv,
+    "TQVFileVw"sv, "TQVDirTree"sv, "TQVDBGrid"sv, "TQVMenuItem"sv};
+// Every designed object with a script name: the spare number and the name belong to all.
+constexpr std::array kNamed = {
+    "TQVForm"sv, "TQVMultiLabel"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
+    "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv, "TQVStringGrid"sv,
+    "TQVMulImage"sv, "TQVScrollBar"sv, "TQVSplitter"sv, "TQVMediaPlayer"sv, "TQVOLEContainer"sv,
+    "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv, "TQVDock"sv, "TQVToolbar"sv, "TQVAniGif"sv,
+    "TQVFileVw"sv, "TQVDirTree"sv, "TQVDBGrid"sv, "TQVMenuItem"sv, "TQVTimer"sv, "TQVFunction"sv,
+    "TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv, "TQVPrintDialog"sv, "TQVTable"sv, "TQVSQL"sv};
+constexpr std::array kEnabled = {
+    "TQVForm"sv, "TQVMultiLabel"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
+    "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv, "TQVStringGrid"sv,
+    "TQVMulImage"sv, "TQVScrollBar"sv, "TQVSplitter"sv, "TQVMediaPlayer"sv, "TQVOLEContainer"sv,
+    "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv, "TQVDock"sv, "TQVToolbar"sv, "TQVAniGif"sv,
+    "TQVFileVw"sv, "TQVDirTree"sv, "TQVDBGrid"sv, "TQVMenuItem"sv, "TQVTimer"sv};
+// The objects whose caption is a text of a stock control or of our captioned area.
+constexpr std::array kCaptioned = {"TQVForm"sv,  "TQVBitBtn"sv,  "TQVLabel"sv,   "TQVCheckBox"sv,
+                                   "TQVRadioButton"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVMenuItem"sv,
+                                   "TQVMultiBtn"sv, "TQVOLEContainer"sv, "TQVToolbar"sv};
+constexpr std::array kEditText = {"TQVEdit"sv, "TQVComboBox"sv};
+constexpr std::array kLineHolders = {"TQVListBox"sv, "TQVComboBox"sv, "TQVMemo"sv};
+constexpr std::array kClearable = {"TQVEdit"sv, "TQVListBox"sv, "TQVComboBox"sv, "TQVMemo"sv, "TStringList"sv};
+constexpr std::array kEdits = {"TQVEdit"sv, "TQVMemo"sv};
+constexpr std::array kChecked = {"TQVCheckBox"sv, "TQVRadioButton"sv, "TQVMenuItem"sv};
+constexpr std::array kTimer = {"TQVTimer"sv};
+constexpr std::array kModal = {"TQVForm"sv, "TQVBitBtn"sv};
+constexpr std::array kWindow = {"TQVForm"sv};
+constexpr std::array kButton = {"TQVBitBtn"sv};
+constexpr std::array kMenuItem = {"TQVMenuItem"sv};
+constexpr std::array kTextList = {"TStringList"sv};
+// Objects whose font is a stock control's font.
+constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
+                                "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
+                                "TQVLabel"sv, "TQVStringGrid"sv};
+// Objects with a canvas of their own.
+constexpr std::array kCanvasOwners = {"TQVForm"sv, "TQVLabel"sv, "TQVMulImage"sv};
+constexpr std::array kCanvas = {"TCanvas"sv};
+constexpr std::array kPen = {"TPen"sv};
+constexpr std::array kBrush = {"TBrush"sv};
+constexpr std::array kFont = {"TFont"sv};
+constexpr std::array kBitmap = {"TBitmap"sv};
+constexpr std::array kPictureBox = {"TQVMulImage"sv};
+constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
+constexpr std::array kFileDialog = {"TQVOSDialog"sv};
+constexpr std::array kColorDialog = {"TQVColorDialog"sv};
+constexpr std::array kFontDialog = {"TQVFontDialog"sv};
+
+using F = MemberFamily;
+using M = MemberId;
+
+constexpr MemberRow kRows[] = {
+    {M::Caption, F::Widget, "제목", kCaptioned},
+    {M::Text, F::Widget, "문자", kEditText},
+    {M::Lines, F::Widget, "내용", kLineHolders},
+    {M::Left, F::Widget, "좌변", kWidgets},
+    {M::Top, F::Widget, "윗변", kWidgets},
+    {M::Width, F::Widget, "폭", kWidgets},
+    {M::Height, F::Widget, "높이", kWidgets},
+    {M::ClientWidth, F::Widget, "내부폭", kWidgets},
+    {M::ClientHeight, F::Widget, "내부높이", kWidgets},
+    {M::Visible, F::Widget, "보이기", kWidgetsAndItems},
+    {M::Showing, F::Widget, "보이니", kWidgets},
+    {M::Enabled, F::Widget, "제어", kEnabled},
+    {M::Name, F::Widget, "이름", kNamed},
+    {M::Handle, F::Widget, "핸들", kWidgetsAndItems},
+    {M::ParentWindow, F::Widget, "부모창", kWidgets},
+    {M::Color, F::Widget, "색상", kWidgets},
+    {M::Checked, F::Widget, "표시", kChecked},
+    {M::Interval, F::Widget, "시간간격", kTimer},
+    {M::Spare, F::Widget, "찌끼", kNamed},
+    {M::ModalResult, F::Widget, "독점창결과", kModal},
+    {M::ItemIndex, F::Widget, "내용위치", kLineHolders},
+    {M::Modified, F::Widget, "변경여부", kEdits},
+    {M::SelectedText, F::Widget, "선택문자", kEdits},
+    {M::Focused, F::Widget, "활성화상태", kWidgets},
+    {M::Hint, F::Widget, "풍선말", kWidgets},
+    {M::Show, F::Widget, "보여", kWidgets},
+    {M::Hide, F::Widget, "숨겨", kWidgets},
+    {M::Close, F::Widget, "닫아", kWindow},
+    {M::ShowModal, F::Widget, "독점창보여", kWindow},
+    {M::Press, F::Widget, "눌러", kButton},
+    {M::Click, F::Widget, "클릭해", kMenuItem},
+    {M::Focus, F::Widget, "활성화해", kWidgets},
+    {M::SelectAll, F::Widget, "모든문자선택해", kEdits},
+    {M::Clear, F::Widget, "지워", kClearable},
+    {M::Resize, F::Widget, "크기조절해", kWidgets},
+    {M::SetBounds, F::Widget, "위치크기바꿔", kWidgets},
+    {M::Raise, F::Widget, "최상위로", kWidgets},
+    {M::Lower, F::Widget, "최하위로", kWidgets},
+    {M::Repaint, F::Widget, "다시그려", kWidgets},
+    {M::Update, F::Widget, "갱신해", kWidgets},
+    {M::Copy, F::Widget, "클립보드에복사", kEdits},
+    {M::Cut, F::Widget, "클립보드에잘라", kEdits},
+    {M::Paste, F::Widget, "클립보드에서붙여", kEdits},
+    {M::Count, F::Widget, "줄수", kTextList},
+    {M::WholeText, F::Widget, "전체문자", kTextList},
+    {M::Add, F::Widget, "추가", kTextList},
+    {M::Insert, F::Widget, "삽입", kTextList},
+    {M::Delete, F::Widget, "삭제", kTextList},
+    {M::Line, F::Widget, "부분문자", kTextList},
+    {M::IndexOf, F::Widget, "줄위치", kTextList},
+    {M::ListLoad, F::Widget, "파일읽어", kTextList},
+    {M::ListSave, F::Widget, "파일저장해", kTextList},
+    {M::ListMove, F::Widget, "이동", kTextList},
+    {M::ListExchange, F::Widget, "줄위치바꿔", kTextList},
+    {M::ListValue, F::Widget, "값", kTextList},
+    {M::ListName, F::Widget, "이름", kTextList},
+    {M::ListIndexOfName, F::Widget, "이름위치", kTextList},
+    {M::ListEquals, F::Widget, "내용같니", kTextList},
+    {M::ListAssign, F::Widget, "할당해", kTextList},
+    {M::ListAppend, F::Widget, "문자내용추가", kTextList},
+    {M::ListBeginUpdate, F::Widget, "갱신시작", kTextList},
+    {M::ListEndUpdate, F::Widget, "갱신끝", kTextList},
+    {M::Font, F::Font, "글꼴", kFonted},
+    {M::Background, F::Canvas, "배경", kCanvasOwners},
+
+    {M::CanvasMoveTo, F::Canvas, "펜이동", kCanvas},
+    {M::CanvasLineTo, F::Canvas, "선그려", kCanvas},
+    {M::CanvasRectangle, F::Canvas, "사각그려", kCanvas},
+    {M::CanvasEllipse, F::Canvas, "타원그려", kCanvas},
+    {M::CanvasFillRect, F::Canvas, "사각칠해", kCanvas},
+    {M::CanvasFrameRect, F::Canvas, "사각선그려", kCanvas},
+    {M::CanvasArc, F::Canvas, "호", kCanvas},
+    {M::CanvasChord, F::Canvas, "현", kCanvas},
+    {M::CanvasDraw, F::Canvas, "그려", kCanvas},
+    {M::CanvasStretchDraw, F::Canvas, "펼쳐그려", kCanvas},
+    {M::CanvasCopyRect, F::Canvas, "배경그려", kCanvas},
+    {M::CanvasTextOut, F::Canvas, "글자써", kCanvas},
+    {M::CanvasTextRect, F::Canvas, "범위글자써", kCanvas},
+    {M::CanvasTextWidth, F::Canvas, "글자폭", kCanvas},
+    {M::CanvasTextHeight, F::Canvas, "글자높이", kCanvas},
+    {M::CanvasPixel, F::Canvas, "점제어", kCanvas},
+    {M::CanvasRepaint, F::Canvas, "다시그려", kCanvas},
+    {M::CanvasWidth, F::Canvas, "폭", kCanvas},
+    {M::CanvasHeight, F::Canvas, "높이", kCanvas},
+    {M::CanvasCopyMode, F::Canvas, "그리기양식", kCanvas},
+    {M::CanvasHandle, F::Canvas, "핸들", kCanvas},
+    {M::CanvasPen, F::Canvas, "펜", kCanvas},
+    {M::CanvasBrush, F::Canvas, "붓", kCanvas},
+    {M::CanvasFont, F::Canvas, "글꼴", kCanvas},
+
+    {M::PenColor, F::Pen, "색상", kPen},
+    {M::PenWidth, F::Pen, "폭", kPen},
+    {M::PenStyle, F::Pen, "양식", kPen},
+    {M::PenMode, F::Pen, "그리기양식", kPen},
+    {M::PenHandle, F::Pen, "핸들", kPen},
+    {M::PenAssign, F::Pen, "할당해", kPen},
+    {M::BrushColor, F::Brush, "색상", kBrush},
+    {M::BrushStyle, F::Brush, "양식", kBrush},
+    {M::BrushBitmap, F::Brush, "그림", kBrush},
+    {M::BrushHandle, F::Brush, "핸들", kBrush},
+    {M::BrushAssign, F::Brush, "할당해", kBrush},
+    {M::FontName, F::Font, "이름", kFont},
+    {M::FontSize, F::Font, "크기", kFont},
+    {M::FontHeight, F::Font, "높이", kFont},
+    {M::FontColor, F::Font, "색상", kFont},
+    {M::FontPitch, F::Font, "조절", kFont},
+    {M::FontStyle, F::Font, "양식", kFont},
+    {M::FontHandle, F::Font, "핸들", kFont},
+    {M::FontAssign, F::Font, "할당해", kFont},
+
+    {M::BitmapLoad, F::Bitmap, "파일읽어", kBitmap},
+    {M::BitmapSave, F::Bitmap, "파일저장해", kBitmap},
+    {M::BitmapClear, F::Bitmap, "그림지워", kBitmap},
+    {M::BitmapEmpty, F::Bitmap, "그림존재", kBitmap},
+    {M::BitmapWidth, F::Bitmap, "폭", kBitmap},
+    {M::BitmapHeight, F::Bitmap, "높이", kBitmap},
+    {M::BitmapTransparent, F::Bitmap, "투명색", kBitmap},
+    {M::BitmapModified, F::Bitmap, "변경여부", kBitmap},
+    {M::BitmapCanvas, F::Bitmap, "배경", kBitmap},
+    {M::BitmapHandle, F::Bitmap, "핸들", kBitmap},
+    {M::BitmapAssign, F::Bitmap, "할당해", kBitmap},
+
+    {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
+    {M::PictureClear, F::PictureBox, "지워", kPictureBox},
+
+    {M::DialogShow, F::Dialog, "보여", kDialogs},
+    {M::DialogFileName, F::Dialog, "파일명", kFileDialog},
+    {M::DialogFilter, F::Dialog, "파일종류", kFileDialog},
+    {M::DialogFilterIndex, F::Dialog, "파일종류색인", kFileDialog},
+    {M::DialogFiles, F::Dialog, "파일들", kFileDialog},
+    {M::DialogDefaultExt, F::Dialog, "기본확장자", kFileDialog},
+    {M::DialogFolder, F::Dialog, "초기폴더", kFileDialog},
+    {M::DialogTitle, F::Dialog, "제목", kFileDialog},
+    {M::DialogReadOnly, F::Dialog, "읽기전용", kFileDialog},
+    {M::DialogMultiSelect, F::Dialog, "다중선택", kFileDialog},
+    {M::DialogColor, F::Dialog, "색상", kColorDialog},
+    {M::DialogFont, F::Dialog, "글꼴", kFontDialog},
+    {M::DialogDevice, F::Dialog, "양식", kFontDialog},
+};
+
+// The acting members of the OLE placeholder: refused on this system.
+constexpr std::string_view kRefusedOleMembers[] = {
+    "파일연결해", "파일흡수해", "클래스흡수해", "객체삽입창보여", "붙여넣기", "실행해", "명령해", "문서저장해",
+    "파일저장해", "파일읽어", "복사해", "객체소멸해", "객체갱신해", "명령갱신해", "닫아"};
+
+// The global entries carried out by the windowed host (host/host_builtins.cpp).
+constexpr std::string_view kHostGlobals[] = {
+    "문자창보여", "대화창보여", "위치대화창보여", "입력창보여", "_QVLoad_Wnd", "작업창생성", "작업창소멸",
+    "창생성여부", "같이실행해", "_프로그램제목", "화면높이", "화면폭", "삑소리내", "실행파일명", "인자수", "인자"};
+
+std::string Key(std::string_view cls, std::string_view member) {
+    return platform::upperName(cls) + "." + platform::upperName(member);
+}
+
+} // namespace
+
+std::span<const MemberRow> HostMemberRows() { return kRows; }
+
+std::span<const std::string_view> HostGlobalNames() { return kHostGlobals; }
+
+MemberTable::MemberTable() {
+    const library::Catalogue catalogue = library::readBuiltInCatalogue();
+    for (const library::CatalogueEntry& entry : catalogue.entries) {
+        if (!entry.owner.empty())
+            listed_.insert(Key(entry.owner, entry.name));
+    }
+    const auto add = [this](std::string_view cls, std::string_view member, Handler handler) {
+        const std::string key =
+            Key(platform::codepage::utf8ToCp949(cls), platform::codepage::utf8ToCp949(member));
+        if (listed_.contains(key))
+            handlers_.emplace(key, handler);
+    };
+    bool seen[kMemberIdCount] = {};
+    for (const MemberRow& row : kRows) {
+        if (seen[static_cast<int>(row.id)])
+            throw std::logic_error("a member handler listed twice: " + std::string(row.member));
+        seen[static_cast<int>(row.id)] = true;
+        for (std::string_view cls : row.classes)
+            add(cls, row.member, {row.id, row.family});
+    }
+    for (std::string_view member : kRefusedOleMembers)
+        add("TQVOLEContainer", member, {MemberId::Refused, MemberFamily::Refused});
+    seen[static_cast<int>(MemberId::Refused)] = true;
+    for (const bool rowSeen : seen) {
+        if (!rowSeen)
+            throw std::logic_error("a member handler without a row");
+    }
+}
+
+std::optional<MemberTable::Handler> MemberTable::find(std::string_view cls, std::string_view member) const {
+    const auto found = handlers_.find(Key(cls, member));
+    if (found == handlers_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool MemberTable::listed(std::string_view cls, std::string_view member) const {
+    return listed_.contains(Key(cls, member));
+}
+
+const MemberTable& Members() {
+    static const MemberTable table;
+    return table;
+}
+
+} // namespace hanu::runtime::core

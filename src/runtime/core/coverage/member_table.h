@@ -1,0 +1,87 @@
+// The members the windowed host carries out, as data: each row names one handler (a MemberId),
+// the member it serves and the classes it serves it for. The host binds every id to the code
+// of its family (host/member_dispatch.cpp); keeping the rows here, without Qt, lets the
+// completeness list and `hanuc runtime missing` say which catalogue keys have no handler.
+// A row's classes are filtered by the catalogue: a class that does not list the member gets
+// no handler for it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace hanu::runtime::core {
+
+// The family a handler belongs to: the host has one function per family.
+enum class MemberFamily : int { Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Refused, Count };
+
+enum class MemberId : int {
+    // Widgets, windows, menu items, timers and text lists.
+    Caption, Text, Lines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name,
+    Handle, ParentWindow, Color, Checked, Interval, Spare, ModalResult, ItemIndex, Modified, SelectedText, Focused,
+    Hint, Show, Hide, Close, ShowModal, Press, Click, Focus, SelectAll, Clear, Resize, SetBounds, Raise, Lower,
+    Repaint, Update, Copy, Cut, Paste, Count, WholeText, Add, Insert, Delete, Line, IndexOf, Font, Background,
+    ListLoad, ListSave, ListMove, ListExchange, ListValue, ListName, ListIndexOfName, ListEquals, ListAssign,
+    ListAppend, ListBeginUpdate, ListEndUpdate,
+    // Canvases.
+    CanvasMoveTo, CanvasLineTo, CanvasRectangle, CanvasEllipse, CanvasFillRect, CanvasFrameRect, CanvasArc,
+    CanvasChord, CanvasDraw, CanvasStretchDraw, CanvasCopyRect, CanvasTextOut, CanvasTextRect, CanvasTextWidth,
+    CanvasTextHeight, CanvasPixel, CanvasRepaint, CanvasWidth, CanvasHeight, CanvasCopyMode, CanvasHandle,
+    CanvasPen, CanvasBrush, CanvasFont,
+    // Pens, brushes, fonts.
+    PenColor, PenWidth, PenStyle, PenMode, PenHandle, PenAssign,
+    BrushColor, BrushStyle, BrushBitmap, BrushHandle, BrushAssign,
+    FontName, FontSize, FontHeight, FontColor, FontPitch, FontStyle, FontHandle, FontAssign,
+    // Bitmaps.
+    BitmapLoad, BitmapSave, BitmapClear, BitmapEmpty, BitmapWidth, BitmapHeight, BitmapTransparent, BitmapModified,
+    BitmapCanvas, BitmapHandle, BitmapAssign,
+    // Picture boxes.
+    PicturePicture, PictureClear,
+    // The file, colour and font dialogs.
+    DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
+    DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
+    // Members refused on this system (error 103).
+    Refused,
+    Count_,
+};
+
+inline constexpr int kMemberIdCount = static_cast<int>(MemberId::Count_);
+
+struct MemberRow {
+    MemberId id;
+    MemberFamily family;
+    std::string_view member;                  // UTF-8, as the catalogue spells it
+    std::span<const std::string_view> classes; // catalogue class names
+};
+
+// Every row, in no particular order; each id appears once.
+std::span<const MemberRow> HostMemberRows();
+// The global entries the windowed host carries out itself (the rest are the library's).
+std::span<const std::string_view> HostGlobalNames();
+
+// The rows resolved against the catalogue: "CLASS.MEMBER" (upper-cased, CP949) → handler.
+class MemberTable {
+public:
+    struct Handler {
+        MemberId id;
+        MemberFamily family;
+    };
+
+    MemberTable();
+    // The handler of a member for the live object's class (both CP949, any case).
+    std::optional<Handler> find(std::string_view cls, std::string_view member) const;
+    // Whether the catalogue lists the member for the class.
+    bool listed(std::string_view cls, std::string_view member) const;
+
+private:
+    std::unordered_map<std::string, Handler> handlers_;
+    std::unordered_set<std::string> listed_;
+};
+
+// The shared table of the process (made on first use; read-only afterwards).
+const MemberTable& Members();
+
+} // namespace hanu::runtime::core

@@ -1,0 +1,55 @@
+#include "runtime/host/widget_lines.h"
+
+#include "components/qt_text.h"
+#include "runtime/core/vm/run_error.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace hanu::runtime::host {
+
+QStringList LinesOf(const HostObject& object) {
+    if (auto* list = qobject_cast<QListWidget*>(object.widget.data())) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(object.widget.data())) {
+        QStringList lines;
+        for (int i = 0; i < combo->count(); ++i)
+            lines << combo->itemText(i);
+        return lines;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(object.widget.data())) {
+        const QString text = memo->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+    if (!object.widget && object.kind < 0)
+        return components::FromCp949Lines(object.lines);
+    throw core::RunError(core::rtBadCast);
+}
+
+void SetLines(HostObject& object, const QStringList& lines) {
+    if (auto* list = qobject_cast<QListWidget*>(object.widget.data())) {
+        list->clear();
+        list->addItems(lines);
+    } else if (auto* combo = qobject_cast<QComboBox*>(object.widget.data())) {
+        const QString text = combo->currentText();
+        combo->clear();
+        combo->addItems(lines);
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object.widget.data())) {
+        memo->setPlainText(lines.join('\n'));
+    } else if (!object.widget && object.kind < 0) {
+        object.lines.clear();
+        for (const QString& line : lines)
+            object.lines.push_back(components::ToCp949(line));
+    } else {
+        throw core::RunError(core::rtBadCast);
+    }
+}
+
+} // namespace hanu::runtime::host
