@@ -46,6 +46,9 @@ public:
     runtime::core::Value callMember(runtime::core::ObjectHandle, const std::string&, std::span<const runtime::core::Value>) override {
         throw runtime::core::RunError(runtime::core::rtNoObject);
     }
+    void setListLines(runtime::core::ObjectHandle, std::vector<std::string>) override {
+        throw runtime::core::RunError(runtime::core::rtNoObject);
+    }
     const std::vector<runtime::core::FunctionSlot>* functionSlots(runtime::core::ObjectHandle) override { return nullptr; }
 };
 

@@ -157,6 +157,9 @@ public:
     void ForgetInactive(const std::string& name);
     void ReadManualWindows();
     const NameSet& ManualWindows() const { return manualWindows_; }
+    // The windows the built program leaves to its commands become exactly `names`. True when
+    // that is a real change: another number of names, or a name that was not among them.
+    bool ReplaceManualWindows(const std::vector<std::string>& names);
     void AddManualWindow(const std::string& name) { manualWindows_.insert(name); }
     void RemoveManualWindow(const std::string& name);
 
@@ -175,6 +178,9 @@ public:
     std::string OpenWindowFile(const std::string& path);
     std::string OpenWindow();
     bool CloseWindow(TIOForm& record, bool remove);
+    // Takes an inactive window out of the project (its file stays); the project changes.
+    // False when no inactive window has that name.
+    bool RemoveInactiveWindow(const std::string& name);
 
     // The container files; their container keeps the project signature.
     const ContainerFiles& Files() const { return files_; }

@@ -68,6 +68,14 @@ void TInOutObject::ReadManualWindows() {
     }
 }
 
+bool TInOutObject::ReplaceManualWindows(const std::vector<std::string>& names) {
+    const bool changed = names.size() != manualWindows_.size() ||
+                         std::any_of(names.begin(), names.end(),
+                                     [this](const std::string& name) { return !manualWindows_.contains(name); });
+    manualWindows_ = NameSet(names.begin(), names.end());
+    return changed;
+}
+
 // WriteManualWindows and WriteWindowConfig of a project save, as the text of the new
 // configuration file (the old one's other sections are kept).
 void TInOutObject::WriteConfigInto(FileTransaction& transaction) const {

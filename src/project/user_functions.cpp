@@ -4,10 +4,12 @@
 #include "platform/library_exports.h"
 #include "project/io_object.h"
 #include "project/project_texts.h"
+#include "script/byte_classes.h"
 #include "script/function_head.h"
 #include "script/script_system.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace hanu::project {
@@ -42,6 +44,22 @@ void CheckLibrary(TInOutObject& project, const objects::Component& function, con
 }
 
 } // namespace
+
+SlotHead SplitFunctionHead(std::string_view head) {
+    static const std::array<std::string, 4> keywords = {
+        platform::codepage::utf8ToCp949("함수"), platform::codepage::utf8ToCp949("문자함수"),
+        platform::codepage::utf8ToCp949("실수함수"), platform::codepage::utf8ToCp949("진리함수")};
+    head = script::bytes::trimBlanks(head);
+    const std::size_t colon = head.find(':');
+    if (colon == std::string_view::npos)
+        return {};
+    const std::string_view keyword = script::bytes::trimBlanks(head.substr(0, colon));
+    if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end())
+        return {};
+    std::string_view rest = head.substr(colon + 1);
+    rest = rest.substr(0, rest.find_first_of("(;"));
+    return {std::string(keyword), std::string(script::bytes::trimBlanks(rest))};
+}
 
 std::string FunctionHead(const objects::Component& function, int slot) {
     return function.GetText(SlotProperty("Fun#Head", slot));

@@ -27,6 +27,15 @@ std::string FunctionBody(const objects::Component& function, int slot);
 // The heads of all slots, in slot order.
 FunctionHeads HeadsOf(const objects::Component& function);
 
+struct SlotHead {
+    std::string keyword; // "함수", "문자함수", "실수함수" or "진리함수" (CP949); empty when none
+    std::string name;    // the function's name; empty when the head names none
+};
+
+// Splits a head "keyword : name (…);" into its keyword and name; a head that does not
+// start with one of the four keywords and a colon yields neither.
+SlotHead SplitFunctionHead(std::string_view head);
+
 // Checks one slot (script::FunctionCheck) with the object's library (when DLLName is set:
 // found in the project's Execute folder or on the library search path, its export read
 // from the file without loading it). The error list shows the result, its faults naming

@@ -176,6 +176,17 @@ bool TInOutObject::CloseWindow(TIOForm& record, bool remove) {
     return true;
 }
 
+bool TInOutObject::RemoveInactiveWindow(const std::string& name) {
+    TIOForm* record = windows_.Find(name);
+    if (!record || record->loaded())
+        return false;
+    if (currentWindow_ == record)
+        currentWindow_ = windows_.LastLoaded();
+    windows_.Remove(*record);
+    Modified = true;
+    return true;
+}
+
 void TInOutObject::ChooseCurrentAfterClose() {
     currentWindow_ = windows_.LastLoaded();
     if (currentWindow_) {

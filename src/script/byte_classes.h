@@ -62,4 +62,13 @@ constexpr bool isBlankText(std::string_view text) {
     return true;
 }
 
+// The text without blanks (line breaks included) at either end.
+constexpr std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace hanu::script::bytes

@@ -137,8 +137,7 @@ void Environment::createWindows() {
     });
     // The command editor after the object editor, which opens it from its event page.
     commandEditor_ = new editors::TCommand_Editor(session_->project, bus_, prompts_);
-    objectEditor_->setCommandEditor(commandEditor_);
-    pallet_->setCommandEditor(commandEditor_);
+    AttachCommandEditor(commandEditor_);
     wireSurface();
     wireObjectEditor();
     wireCommandEditor();
@@ -169,6 +168,11 @@ void Environment::wireCommandEditor() {
     QObject::connect(pallet_, &TPallet_f::commandEditorDismissed, commandEditor_, [this] {
         commandEditor_->hide();
     });
+}
+
+void Environment::AttachCommandEditor(editors::CommandEditorLink* editor) {
+    objectEditor_->setCommandEditor(editor);
+    pallet_->AttachCommandEditor(editor);
 }
 
 void Environment::wireObjectEditor() {
@@ -264,6 +268,12 @@ void Environment::wireSurface() {
     hooks.run = [this] { pallet_->Run(); };
     hooks.makeExecutable = [this] { pallet_->MakeExecutable(); };
     hooks.terminate = [this] { pallet_->Terminate(); };
+    hooks.showAllCommands = [this] {
+        if (!pallet_->action(CommandId::AllCommands)->isEnabled())
+            return false;
+        pallet_->AllCommands();
+        return true;
+    };
     hooks.toggleEditorAndPalette = [this] {
         pallet_->show();
         pallet_->raise();

@@ -15,6 +15,7 @@ namespace hanu::designer {
 class TMainDev_f;
 }
 namespace hanu::editors {
+class CommandEditorLink;
 class TObjectEdit_f;
 class TCommand_Editor;
 }
@@ -64,6 +65,9 @@ public:
     project::TInOutObject& project();
     script::ScriptSystem& script();
     const QString& environmentFolder() const { return environmentFolder_; }
+    // The command editor the object editor's event page and the main window's commands
+    // open; null: none (they open nothing).
+    void AttachCommandEditor(editors::CommandEditorLink* editor);
     // Whether the design surface has closed (the environment has ended).
     bool ended() const { return ended_; }
 

@@ -4,6 +4,8 @@
 #include "designer/selection/surface_selection.h"
 #include "editors/object_editor/command_editor_link.h"
 #include "platform/codepage.h"
+#include "editors/project_manager/prg_mng_form.h"
+#include "project/command_listing.h"
 #include "project/environment_messages.h"
 #include "project/io_object.h"
 #include "project/save_answers.h"
@@ -63,6 +65,7 @@ TPallet_f::TPallet_f(project::EnvironmentBus& bus, QString environmentFolder, QW
     });
     windowMenu()->menuAction()->setVisible(false);
     runner_ = new ProgramRunner(surface_, *this);
+    runner_->setHideProjectManager([this] { CloseProjectManager(); });
 
     recent_.Load(project::SettingsFile(environmentFolder_.toStdString()));
     rebuildRecentMenu();
@@ -92,11 +95,17 @@ void TPallet_f::Attach(project::TInOutObject& project, designer::SurfaceSelectio
     refreshCommands();
 }
 
+void TPallet_f::AttachCommandEditor(editors::CommandEditorLink* editor) {
+    commandEditor_ = editor;
+    refreshCommands();
+}
+
 // ---- Commands and their state
 
 CommandState TPallet_f::commandState() const {
     CommandState state;
     state.workbench = project_ != nullptr;
+    state.commandEditor = commandEditor_ != nullptr;
     state.projectOpen = projectOpen_;
     state.recentProjects = !recent_.empty();
     state.currentObject = project_ && project_->CurrentObject() != nullptr;
@@ -211,6 +220,8 @@ void TPallet_f::RenameWindowItem(const std::string& oldName, const std::string& 
     }
 }
 
+void TPallet_f::RemoveWindowItem(const std::string& name) { qDeleteAll(windowItems(name)); }
+
 void TPallet_f::AddOpenedWindow(const std::string& name) {
     if (!name.empty()) {
         addWindowMenuItem(name);
@@ -221,6 +232,7 @@ void TPallet_f::AddOpenedWindow(const std::string& name) {
 }
 
 void TPallet_f::ResetToNoProject() {
+    CloseProjectManager();
     windowMenu()->clear();
     windowMenu()->menuAction()->setVisible(false);
     DisableProjectCommands();
@@ -243,6 +255,8 @@ void TPallet_f::NextWindow() {
 // ---- Project and window commands
 
 void TPallet_f::NewProject() {
+    // The project manager shows the windows of the project that is about to go.
+    CloseProjectManager();
     if (project_->NewProject() == project::kAnswerCancelled)
         return;
     Terminate();
@@ -262,6 +276,7 @@ void TPallet_f::ShowOpenedProject() {
 }
 
 void TPallet_f::OpenProject() {
+    CloseProjectManager();
     if (!project_->OpenProject())
         return;
     Terminate();
@@ -272,6 +287,7 @@ void TPallet_f::OpenRecent(const QString& path) {
     if (!project_)
         return;
     Terminate();
+    CloseProjectManager();
     if (!project_->OpenProjectFile(path.toStdString()))
         return;
     ShowOpenedProject();
@@ -353,7 +369,37 @@ void TPallet_f::EditInitCommands() {
     commandEditor_->SetTitle(platform::codepage::utf8ToCp949("초기화 명령어"));
     commandEditor_->OpenEditor(project_->InitCommands);
 }
-void TPallet_f::Terminate() { runner_->Terminate(); }
+
+void TPallet_f::Terminate() {
+    CloseProjectManager();
+    runner_->Terminate();
+}
+
+// ---- The project manager and the whole-project listing
+
+void TPallet_f::ProjectManager() {
+    if (!projectManager_) {
+        editors::ProjectManagerHooks hooks;
+        hooks.addOpenedWindow = [this](const std::string& name) { AddOpenedWindow(name); };
+        hooks.removeWindowItem = [this](const std::string& name) { RemoveWindowItem(name); };
+        hooks.hideCommandEditor = [this] { emit commandEditorDismissed(); };
+        projectManager_ = new editors::TPrgMngFrm(*project_, std::move(hooks), this);
+        connect(projectManager_, &editors::TPrgMngFrm::released, this, [this] { projectManager_ = nullptr; });
+    }
+    projectManager_->showNormal();
+    projectManager_->raise();
+    projectManager_->activateWindow();
+}
+
+void TPallet_f::CloseProjectManager() {
+    if (projectManager_)
+        projectManager_->close();
+}
+
+void TPallet_f::AllCommands() {
+    if (commandEditor_)
+        commandEditor_->ShowAllCommands(project::WholeProjectListing(*project_));
+}
 
 // ---- Options, about and help
 

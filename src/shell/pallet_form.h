@@ -5,11 +5,13 @@
 #pragma once
 
 #include "designer/designer_host.h"
+#include "editors/project_manager/prg_mng_form.h"
 #include "project/environment_bus.h"
 #include "shell/commands/command_actions.h"
 #include "shell/recent_projects.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -49,9 +51,9 @@ public:
     // the error window. Until they are attached only the commands that need none of them are
     // available.
     void Attach(project::TInOutObject& project, designer::SurfaceSelection& selection, TErrForm& errorWindow);
-    // The command editor: its open text is stored before a run; F11 opens the init
-    // commands in it. Null: no command editor.
-    void setCommandEditor(editors::CommandEditorLink* editor) { commandEditor_ = editor; }
+    // The command editor: the whole-project listing goes to it, F11 opens the init commands in
+    // it and its open text is stored before a run; none (null) leaves those commands unavailable.
+    void AttachCommandEditor(editors::CommandEditorLink* editor);
 
     // --- PaletteLink
     objects::ObjectKind SelectedKind() const override;
@@ -62,6 +64,8 @@ public:
     void RenameWindowItem(const std::string& oldName, const std::string& newName);
     // After a window was opened (`name` in CP949, empty when none was).
     void AddOpenedWindow(const std::string& name);
+    // The window-menu items of the window named `name` (CP949) go.
+    void RemoveWindowItem(const std::string& name);
     void ResetToNoProject();
     // After a project was opened: the window menu from the loaded windows, the project
     // commands, the object editor, the recent list.
@@ -94,6 +98,8 @@ public:
     void Delete();
     void BringToFront();
     void SendToBack();
+    void ProjectManager();
+    void AllCommands();
     void Run();
     // "초기화 명령어 편집(&I)..." (F11, Inital_B): the init commands in the command editor.
     void EditInitCommands();
@@ -121,6 +127,10 @@ public:
     QMenu* recentMenu() const { return commands_->submenu(CommandId::RecentProjects); }
     const RecentProjects& recent() const { return recent_; }
     ProgramRunner& runner() { return *runner_; }
+    // The project manager while it is shown, else null.
+    editors::TPrgMngFrm* projectManager() const { return projectManager_; }
+    // Closes the project manager when it is shown (its creation lists take effect).
+    void CloseProjectManager();
     // Adds a project file to the recent list and shows it.
     void AddToRecent(const std::string& path);
     bool programRunning();
@@ -157,6 +167,7 @@ private:
     project::TInOutObject* project_ = nullptr;
     designer::SurfaceSelection* selection_ = nullptr;
     std::unique_ptr<CommandActions> commands_;
+    QPointer<editors::TPrgMngFrm> projectManager_;
     ProgramRunner* runner_ = nullptr;
     std::function<void(const QUrl&)> openUrl_;
     QToolBar* objToolbar_ = nullptr;

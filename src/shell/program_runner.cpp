@@ -42,6 +42,7 @@ bool ProgramRunner::MakeExecutable(executable::CommandTexts texts) {
     if (!project_)
         return false;
     executable::MakeExecutableHooks hooks;
+    hooks.hideProjectManager = hideProjectManager_;
     hooks.lastProgramExitCode = [this] { return running() ? executable::kStillRunning : 0; };
     hooks.terminateLastProgram = [this](int) { Terminate(); };
     std::unique_ptr<TMkExeTm_F> information;

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -36,6 +38,8 @@ public:
     // The project whose program is made and run, and the error window Run may hide. Until
     // they are attached, Make executable and Run do nothing.
     void Attach(project::TInOutObject& project, TErrForm& errorWindow);
+    // How a build closes the project manager (so that its creation lists take effect first).
+    void setHideProjectManager(std::function<void()> hide) { hideProjectManager_ = std::move(hide); }
 
     // Checks and builds the project; asks before building over a program that still runs.
     // True when the program was built. A debug build carries the command texts as typed.
@@ -78,6 +82,7 @@ private:
     QTimer* timer_ = nullptr;
     EnvironmentWindows* windows_ = nullptr; // null without a surface
     bool needsBuild_ = true;
+    std::function<void()> hideProjectManager_;
 };
 
 } // namespace hanu::shell

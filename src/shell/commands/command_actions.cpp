@@ -28,6 +28,7 @@ bool Available(const CommandRow& row, const CommandState& state) {
     switch (row.needs) {
     case Needs::Nothing: return true;
     case Needs::Workbench: return state.workbench;
+    case Needs::CommandEditor: return state.workbench && state.commandEditor;
     case Needs::Later: return false;
     }
     return false;

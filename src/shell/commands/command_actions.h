@@ -18,6 +18,7 @@ namespace hanu::shell {
 // What the enabled-when and needs columns read.
 struct CommandState {
     bool workbench = false; // the parts the commands act on are attached
+    bool commandEditor = false; // the command editor is attached
     bool projectOpen = false;
     bool recentProjects = false;
     bool currentObject = false;

@@ -59,11 +59,12 @@ constexpr CommandRow kCommands[] = {
     {C::SendToBack, M::Edit, "MSendToBack", "밑에 깔아", "Ctrl+D", "어느 객체가 다른 객체보다 위에\r\n있을 경우 밑으로 내려줍니다",
      &P::SendToBack, CurrentObject, Workbench, kPlainItem},
 
-    {C::ProjectManager, M::Project, "PrjMngMn", "작업관리창(&P)", "", "", nullptr, ProjectOpen, Later, kPlainItem},
-    {C::AllCommands, M::Project, "TotalEView_Mn", "전체 명령어 보기                   Ctrl+F11", "", "", nullptr,
-     ProjectOpen, Later, kPlainItem},
+    {C::ProjectManager, M::Project, "PrjMngMn", "작업관리창(&P)", "", "", &P::ProjectManager, ProjectOpen, Workbench,
+     kPlainItem},
+    {C::AllCommands, M::Project, "TotalEView_Mn", "전체 명령어 보기                   Ctrl+F11", "", "",
+     &P::AllCommands, ProjectOpen, CommandEditor, kPlainItem},
     {C::EditInitCommands, M::Project, "InitialEdit_Mn", "초기화 명령어 편집(&I)...          F11", "", "",
-     &P::EditInitCommands, ProjectOpen, Workbench, kPlainItem},
+     &P::EditInitCommands, ProjectOpen, CommandEditor, kPlainItem},
     {C::Run, M::Project, "Run_mn", "실행(&R)                                F8", "",
      "실행화일로 만들어진 결과를\r\n실행해 봅니다.  실행하기전에\r\n작업을 변경시켰다면,  반드시\r\n'실행화일 "
      "만들기'를 먼저하고\r\n실행을 하세요",

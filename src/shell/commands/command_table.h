@@ -29,6 +29,7 @@ enum class EnabledWhen {
 enum class Needs {
     Nothing,   // works on its own
     Workbench, // the project model, the designer's selection and the error window
+    CommandEditor, // the workbench and the command editor
     Later,     // comes with a later part of the environment
 };
 
