@@ -7,6 +7,7 @@
 #include "objects/event_text.h"
 #include "project/io_object.h"
 #include "shell/commands/command_actions.h"
+#include "editors/command_editor/command_editor.h"
 #include "shell/environment.h"
 #include "shell/pallet_form.h"
 #include "attached_pallet.h"
@@ -120,6 +121,7 @@ TEST(ProjectCommands, TheWholeProjectListingGoesToTheCommandEditorOnceThereIsOne
     objects::SetEventText(*environment.project().CurrentWindowForm(), objects::event::Click, test::cp949("끝내;"));
 
     // Without a command editor the item says it is not available and Ctrl+F11 does nothing.
+    environment.AttachCommandEditor(nullptr);
     QAction* item = pallet.action(CommandId::AllCommands);
     EXPECT_FALSE(item->isEnabled());
     EXPECT_EQ(item->toolTip(), QString::fromUtf8(shell::CommandActions::kNotAvailable));
@@ -137,7 +139,7 @@ TEST(ProjectCommands, TheWholeProjectListingGoesToTheCommandEditorOnceThereIsOne
     EXPECT_NE(editor.listings[0].find(test::cp949("끝내;")), std::string::npos);
     EXPECT_FALSE(environment.project().Modified) << "listing changes nothing";
 
-    environment.AttachCommandEditor(nullptr);
+    environment.AttachCommandEditor(&environment.commandEditor());
 }
 
 } // namespace
