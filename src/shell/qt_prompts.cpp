@@ -1,5 +1,6 @@
 #include "shell/qt_prompts.h"
 
+#include "components/file_filter.h"
 #include "components/qt_text.h"
 
 #include <QApplication>
@@ -27,20 +28,6 @@ QMessageBox::Icon iconOf(project::PromptIcon icon) {
 }
 
 } // namespace
-
-QStringList TranslateFilter(const QString& filter) {
-    QStringList result;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const QString description = parts[i].trimmed();
-        if (description.isEmpty() && i + 1 >= parts.size())
-            break;
-        QString patterns = i + 1 < parts.size() ? parts[i + 1] : QString();
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        result << (patterns.isEmpty() ? description : QStringLiteral("%1 (%2)").arg(description, patterns.simplified()));
-    }
-    return result;
-}
 
 project::PromptAnswer QtPrompts::Ask(const std::string& text, const std::string& caption,
                                      project::PromptButtons buttons, project::PromptIcon icon) {
@@ -74,7 +61,7 @@ std::optional<std::string> QtPrompts::ChooseFile(const project::FileDialogReques
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
-    dialog.setNameFilters(TranslateFilter(components::FromCp949(request.filter)));
+    dialog.setNameFilters(components::TranslateFilter(components::FromCp949(request.filter)));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(components::FromCp949(request.defaultExtension));
     if (!request.initialName.empty())

@@ -31,8 +31,4 @@ private:
     int busyDepth_ = 0;
 };
 
-// "desc|pattern|desc|pattern…" (patterns separated by ';') → Qt's name filters
-// ("desc (pattern pattern)"). An odd last part is taken as a description without pattern.
-QStringList TranslateFilter(const QString& filter);
-
 } // namespace hanu::shell

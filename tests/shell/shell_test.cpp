@@ -1,3 +1,4 @@
+#include "components/file_filter.h"
 #include "designer/designed_window.h"
 #include "designer/main_dev_form.h"
 #include "objects/creation.h"
@@ -369,10 +370,10 @@ TEST(Shell, RecentProjectsKeepSevenNewestFirstAndListedOnesKeepTheirPlace) {
 }
 
 TEST(Shell, FileDialogFiltersAreTranslated) {
-    EXPECT_EQ(shell::TranslateFilter(QStringLiteral("작업 파일(*.qvp)|*.qvp|모든 파일|*.*")),
+    EXPECT_EQ(components::TranslateFilter(QStringLiteral("작업 파일(*.qvp)|*.qvp|모든 파일|*.*")),
               (QStringList{QStringLiteral("작업 파일(*.qvp) (*.qvp)"), QStringLiteral("모든 파일 (*.*)")}));
-    EXPECT_EQ(shell::TranslateFilter(QStringLiteral("그림|*.bmp;*.png")), QStringList{QStringLiteral("그림 (*.bmp *.png)")});
-    EXPECT_TRUE(shell::TranslateFilter(QString()).isEmpty());
+    EXPECT_EQ(components::TranslateFilter(QStringLiteral("그림|*.bmp;*.png")), QStringList{QStringLiteral("그림 (*.bmp *.png)")});
+    EXPECT_TRUE(components::TranslateFilter(QString()).isEmpty());
 }
 
 TEST(Shell, TheErrorWindowSitsAtTheBottomAndShowsTheErrorList) {

@@ -5,6 +5,7 @@
 // 굵게, 기울임, 밑줄, 취소선) for the font dialog, or 취소 to cancel any of them.
 #include "runtime/host/program_runner.h"
 
+#include "components/file_filter.h"
 #include "components/property_readers.h"
 #include "components/qt_text.h"
 #include "objects/object_kind.h"
@@ -34,18 +35,6 @@ constexpr int kStyleItalic = 2;
 constexpr int kStyleUnderline = 4;
 constexpr int kStyleStrikeOut = 8;
 const QString kCancelAnswer = QStringLiteral("취소");
-
-// "설명|*.a;*.b|설명2|*.c" → "설명 (*.a *.b);;설명2 (*.c)".
-QString QtFilter(const QString& filter) {
-    const QStringList parts = filter.split('|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        filters << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
-    }
-    return filters.join(QStringLiteral(";;"));
-}
 
 // A font text of the replay: "FAMILY, SIZE" and style words, separated by commas.
 FontState FontFromAnswer(const QString& answer, FontState font) {
@@ -195,7 +184,7 @@ bool ProgramRunner::showFileDialog(DialogState& dialog, bool save) {
     }
     const QString folder = QString::fromStdString(machine_.system().hostPath(dialog.folder).string());
     QFileDialog box(nullptr, FromCp949(dialog.title), dialog.folder.empty() ? QString() : folder,
-                    QtFilter(FromCp949(dialog.filter)));
+                    components::TranslateFilter(FromCp949(dialog.filter)).join(QStringLiteral(";;")));
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     box.setFileMode(save ? QFileDialog::AnyFile
                          : dialog.multiSelect ? QFileDialog::ExistingFiles
