@@ -1,0 +1,277 @@
+#include "database/qt/sql_connection.h"
+
+#include "database/database_error.h"
+#include "database/database_texts.h"
+#include "database/qt/access_import.h"
+#include "database/qt/sql_data_set.h"
+#include "database/qt/sql_text.h"
+#include "database/sql_identifier.h"
+#include "platform/latin_case.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <utility>
+
+namespace hanu::database::qt {
+namespace {
+
+[[noreturn]] void Fail(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    throw DatabaseError(ToCp949(text));
+}
+
+// The first number in "varchar(20)" or "text CHECK(length("col") <= 20)".
+int SqliteSize(const QString& declaredType, const QString& tableSql, const QString& column) {
+    static const QRegularExpression declared(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
+    if (const auto match = declared.match(declaredType); match.hasMatch())
+        return match.captured(1).toInt();
+    QString quoted = column;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QRegularExpression check(QStringLiteral("length\\(\\s*\"%1\"\\s*\\)\\s*<=\\s*(\\d+)")
+                                       .arg(QRegularExpression::escape(quoted)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = check.match(tableSql); match.hasMatch())
+        return match.captured(1).toInt();
+    return 0;
+}
+
+} // namespace
+
+QString DriverOf(DatabaseKind kind) {
+    switch (kind) {
+    case DatabaseKind::Sqlite:
+    case DatabaseKind::Access:
+        return QStringLiteral("QSQLITE");
+    case DatabaseKind::PostgreSql:
+        return QStringLiteral("QPSQL");
+    case DatabaseKind::Odbc:
+        return QStringLiteral("QODBC");
+    case DatabaseKind::None:
+    case DatabaseKind::Unsupported:
+        break;
+    }
+    return {};
+}
+
+bool DriverAvailable(DatabaseKind kind) {
+    const QString driver = DriverOf(kind);
+    return !driver.isEmpty() && QSqlDatabase::isDriverAvailable(driver);
+}
+
+std::string DriverPackage(DatabaseKind kind) {
+    switch (kind) {
+    case DatabaseKind::PostgreSql:
+        return "libqt6sql6-psql";
+    case DatabaseKind::Odbc:
+        return "libqt6sql6-odbc";
+    case DatabaseKind::Access:
+        return "mdbtools";
+    default:
+        return "libqt6sql6-sqlite";
+    }
+}
+
+SqlConnection::SqlConnection(DatabaseKind kind, QString name) : kind_(kind), name_(std::move(name)) {}
+
+SqlConnection::~SqlConnection() {
+    {
+        QSqlDatabase database = QSqlDatabase::database(name_, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+std::unique_ptr<SqlConnection> SqlConnection::Open(const ConnectionSpec& spec, const OpenOptions& options) {
+    if (spec.kind == DatabaseKind::None || spec.kind == DatabaseKind::Unsupported)
+        throw DatabaseError(texts::UnsupportedFormat());
+    if (!DriverAvailable(spec.kind))
+        throw DatabaseError(texts::UnsupportedFormat() + " (" + DriverOf(spec.kind).toStdString() + ": " +
+                            DriverPackage(spec.kind) + ")");
+    std::unique_ptr<SqlConnection> connection(
+        new SqlConnection(spec.kind, QStringLiteral("hanu-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    connection->Connect(spec, options);
+    return connection;
+}
+
+void SqlConnection::Connect(const ConnectionSpec& spec, const OpenOptions& options) {
+    QSqlDatabase database = QSqlDatabase::addDatabase(DriverOf(kind_), name_);
+    switch (kind_) {
+    case DatabaseKind::Access: {
+        accessCopy_ = std::make_unique<QTemporaryDir>();
+        if (!accessCopy_->isValid())
+            throw DatabaseError(ToCp949(accessCopy_->errorString()));
+        const QString copy = accessCopy_->filePath(QStringLiteral("copy.db"));
+        ImportAccessFile(spec.path, ToCp949(copy));
+        database.setDatabaseName(copy);
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        break;
+    }
+    case DatabaseKind::Sqlite: {
+        const QString path = ToUnicode(spec.path);
+        if (!options.createFile && !QFileInfo(path).isFile())
+            throw DatabaseError(spec.path + ": no such database file");
+        database.setDatabaseName(path);
+        break;
+    }
+    case DatabaseKind::PostgreSql: {
+        database.setHostName(ToUnicode(spec.host));
+        if (spec.port > 0)
+            database.setPort(spec.port);
+        database.setDatabaseName(ToUnicode(spec.database));
+        database.setUserName(ToUnicode(spec.user));
+        QStringList clientOptions;
+        for (const auto& [key, value] : spec.options)
+            clientOptions << ToUnicode(key + "=" + value);
+        database.setConnectOptions(clientOptions.join(QLatin1Char(';')));
+        break;
+    }
+    case DatabaseKind::Odbc:
+        database.setDatabaseName(ToUnicode(spec.odbc));
+        break;
+    case DatabaseKind::None:
+    case DatabaseKind::Unsupported:
+        break;
+    }
+
+    // The password stays in memory: the one the string carried, else the login prompt's, else
+    // (PostgreSQL) the client library's own password file or environment.
+    std::string password = spec.password;
+    if (password.empty() && options.loginPrompt &&
+        (kind_ == DatabaseKind::PostgreSql || kind_ == DatabaseKind::Odbc)) {
+        const std::optional<Login> login = options.loginPrompt(spec);
+        if (!login)
+            throw DatabaseError("login cancelled");
+        if (!login->user.empty())
+            database.setUserName(ToUnicode(login->user));
+        password = login->password;
+    }
+    const bool opened = password.empty() ? database.open() : database.open(database.userName(), ToUnicode(password));
+    if (!opened)
+        Fail(database.lastError());
+    if (kind_ == DatabaseKind::Sqlite || kind_ == DatabaseKind::Access) {
+        QSqlQuery pragma(database);
+        if (!pragma.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
+            Fail(pragma.lastError());
+    }
+}
+
+QSqlDatabase SqlConnection::Database() const { return QSqlDatabase::database(name_, false); }
+
+std::string SqlConnection::Description() const {
+    const QSqlDatabase database = Database();
+    QString text = database.driverName() + QLatin1Char(' ') + database.databaseName();
+    if (!database.hostName().isEmpty())
+        text += QLatin1Char('@') + database.hostName();
+    return ToCp949(text);
+}
+
+std::vector<std::string> SqlConnection::TableNames() {
+    std::vector<std::string> names;
+    for (const QString& name : Database().tables(QSql::Tables))
+        names.push_back(ToCp949(name));
+    return names;
+}
+
+std::vector<FieldInfo> SqlConnection::FieldsOf(const std::string& table) {
+    const QSqlDatabase database = Database();
+    const QString name = ToUnicode(table);
+    if (!database.tables(QSql::Tables).contains(name, Qt::CaseInsensitive) &&
+        !database.tables(QSql::Views).contains(name, Qt::CaseInsensitive))
+        throw DatabaseError(table + ": no such table");
+    std::vector<FieldInfo> fields = FieldsOfRecord(database.record(name));
+    if (kind_ == DatabaseKind::Sqlite || kind_ == DatabaseKind::Access)
+        AddSqliteSizes(table, fields);
+    return fields;
+}
+
+void SqlConnection::AddSqliteSizes(const std::string& table, std::vector<FieldInfo>& fields) {
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('table','view') AND name = ?"));
+    query.addBindValue(ToUnicode(table));
+    const QString tableSql = query.exec() && query.next() ? query.value(0).toString() : QString();
+    QSqlQuery info(Database());
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(ToUnicode(QuoteIdentifier(table)))))
+        return;
+    while (info.next()) {
+        const std::string column = ToCp949(info.value(1).toString());
+        for (FieldInfo& field : fields) {
+            if (field.name != column)
+                continue;
+            const QString declared = info.value(2).toString();
+            if (declared.contains(QLatin1String("char"), Qt::CaseInsensitive) ||
+                declared.startsWith(QLatin1String("text"), Qt::CaseInsensitive))
+                field.type = FieldType::Text;
+            if (field.type == FieldType::Text && field.size == 0)
+                field.size = SqliteSize(declared, tableSql, info.value(1).toString());
+        }
+    }
+}
+
+std::unique_ptr<DataSet> SqlConnection::OpenTable(const TableRequest& request) {
+    std::vector<FieldInfo> fields = FieldsOf(request.table);
+    const auto has = [&fields](const std::string& name) {
+        for (const FieldInfo& field : fields)
+            if (platform::SameName(field.name, name))
+                return true;
+        return false;
+    };
+    std::string sql = "SELECT * FROM " + QuoteIdentifier(request.table);
+    std::string where;
+    const auto addCondition = [&where](const std::string& condition) {
+        where += where.empty() ? " WHERE " : " AND ";
+        where += "(" + condition + ")";
+    };
+    std::string filter = request.filter;
+    if (filter.find_first_not_of(" \t\r\n") != std::string::npos)
+        addCondition(filter);
+    for (const MasterLink& link : request.master) {
+        if (!has(link.detailField))
+            throw DatabaseError(texts::FieldNotFound(request.ownerName, link.detailField));
+        addCondition(QuoteIdentifier(link.detailField) + " = ?");
+    }
+    std::string order;
+    for (const std::string& name : SplitFieldNames(request.indexFieldNames)) {
+        if (!has(name))
+            throw DatabaseError(texts::FieldNotFound(request.ownerName, name));
+        order += order.empty() ? " ORDER BY " : ", ";
+        order += QuoteIdentifier(name);
+    }
+    sql += where + order;
+
+    QSqlQuery query(Database());
+    query.setForwardOnly(false);
+    if (!query.prepare(ToUnicode(sql)))
+        Fail(query.lastError());
+    for (const MasterLink& link : request.master)
+        query.addBindValue(ToVariant(link.value));
+    if (!query.exec())
+        Fail(query.lastError());
+    return std::make_unique<SqlDataSet>(std::move(query), std::move(fields), request.readOnly);
+}
+
+std::unique_ptr<DataSet> SqlConnection::OpenQuery(const std::string& sql) {
+    QSqlQuery query(Database());
+    query.setForwardOnly(false);
+    if (!query.exec(ToUnicode(sql)))
+        Fail(query.lastError());
+    if (!query.isSelect())
+        throw DatabaseError("the statement gives no rows");
+    std::vector<FieldInfo> fields = FieldsOfRecord(query.record());
+    return std::make_unique<SqlDataSet>(std::move(query), std::move(fields), true);
+}
+
+long long SqlConnection::Execute(const std::string& sql) {
+    QSqlQuery query(Database());
+    if (!query.exec(ToUnicode(sql)))
+        Fail(query.lastError());
+    return query.numRowsAffected();
+}
+
+} // namespace hanu::database::qt
