@@ -14,6 +14,9 @@ int runProject(const Words& words);
 int runCheck(const Words& words);
 int runBuild(const Words& words);
 int runRuntime(const Words& words);
+#ifdef HANU_HAVE_DATABASE
+int runDb(const Words& words);
+#endif
 
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
@@ -41,6 +44,11 @@ const std::vector<Command>& commands() {
         {"runtime", "runtime missing                              prints the catalogue keys without a run-time handler yet\n"
                     "                                                   and, apart, the entries refused on this system",
          runRuntime},
+#ifdef HANU_HAVE_DATABASE
+        {"db", "db import FILE.mdb OUT.db                     copies every table of an Access file into a new SQLite file\n"
+               "                                                   (through the MDB tools, Debian package mdbtools)",
+         runDb},
+#endif
     };
     return table;
 }

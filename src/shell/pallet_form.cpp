@@ -2,6 +2,8 @@
 
 #include "components/qt_text.h"
 #include "designer/selection/surface_selection.h"
+#include "editors/database_wizard/db_magic_dlg.h"
+#include "editors/database_wizard/login_dialog.h"
 #include "editors/object_editor/command_editor_link.h"
 #include "platform/codepage.h"
 #include "editors/project_manager/prg_mng_form.h"
@@ -416,6 +418,11 @@ void TPallet_f::Options() {
         setCursor(previous);
     else
         unsetCursor();
+}
+
+void TPallet_f::DatabaseWizard() {
+    editors::database_wizard::TDBMagicDlg dialog(project_->Ask(), editors::database_wizard::LoginPromptOver(this), this);
+    dialog.exec();
 }
 
 void TPallet_f::About() { CompanionLibrary::ViewAbout(environmentFolder_); }

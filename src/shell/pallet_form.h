@@ -107,6 +107,8 @@ public:
     void MakeExecutable();
     void MakeDebugExecutable();
     void Options();
+    // "DB파일 생성(&M)": the database file wizard, modal.
+    void DatabaseWizard();
     void About();
     void Help();
     // What Help opens: the help address from the settings with its topic, else the bundled

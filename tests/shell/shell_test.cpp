@@ -224,7 +224,8 @@ TEST(Shell, AnotherFileOnTheCommandLineStartsWithoutAProject) {
     EXPECT_EQ(pallet.button(CommandId::NewProject)->toolTip(), QStringLiteral("새 작업"));
     EXPECT_EQ(pallet.button(CommandId::Run)->toolTip(), QStringLiteral("실행"));
     EXPECT_EQ(pallet.button(CommandId::EditInitCommands)->toolTip(), QStringLiteral("초기화 명령어 편집"));
-    EXPECT_EQ(pallet.action(CommandId::DatabaseWizard)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
+    EXPECT_TRUE(pallet.action(CommandId::DatabaseWizard)->isEnabled());
+    EXPECT_NE(pallet.action(CommandId::DatabaseWizard)->toolTip(), QStringLiteral("이 명령은 아직 사용할 수 없습니다."));
     EXPECT_FALSE(pallet.windowMenu()->menuAction()->isVisible());
     EXPECT_FALSE(pallet.action(CommandId::MakeDebugExecutable)->isVisible());
     EXPECT_EQ(pallet.windowTitle(), QStringLiteral("하누"));

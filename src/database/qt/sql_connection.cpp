@@ -140,19 +140,18 @@ void SqlConnection::Connect(const ConnectionSpec& spec, const OpenOptions& optio
         break;
     }
 
-    // The password stays in memory: the one the string carried, else the login prompt's, else
-    // (PostgreSQL) the client library's own password file or environment.
-    std::string password = spec.password;
-    if (password.empty() && options.loginPrompt &&
+    // The password stays in memory: the one the string carried, else the client library's own
+    // password file or environment (PostgreSQL), else what the login prompt gives.
+    bool opened = spec.password.empty() ? database.open() : database.open(database.userName(), ToUnicode(spec.password));
+    if (!opened && spec.password.empty() && options.loginPrompt &&
         (kind_ == DatabaseKind::PostgreSql || kind_ == DatabaseKind::Odbc)) {
         const std::optional<Login> login = options.loginPrompt(spec);
         if (!login)
-            throw DatabaseError("login cancelled");
+            Fail(database.lastError());
         if (!login->user.empty())
             database.setUserName(ToUnicode(login->user));
-        password = login->password;
+        opened = database.open(database.userName(), ToUnicode(login->password));
     }
-    const bool opened = password.empty() ? database.open() : database.open(database.userName(), ToUnicode(password));
     if (!opened)
         Fail(database.lastError());
     if (kind_ == DatabaseKind::Sqlite || kind_ == DatabaseKind::Access) {
@@ -174,8 +173,13 @@ std::string SqlConnection::Description() const {
 
 std::vector<std::string> SqlConnection::TableNames() {
     std::vector<std::string> names;
-    for (const QString& name : Database().tables(QSql::Tables))
+    const bool sqlite = kind_ == DatabaseKind::Sqlite || kind_ == DatabaseKind::Access;
+    for (const QString& name : Database().tables(QSql::Tables)) {
+        // SQLite's own bookkeeping tables (the counters of AUTOINCREMENT columns) are not the user's.
+        if (sqlite && name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+            continue;
         names.push_back(ToCp949(name));
+    }
     return names;
 }
 

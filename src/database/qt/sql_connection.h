@@ -13,7 +13,7 @@ namespace hanu::database::qt {
 
 struct OpenOptions {
     bool createFile = false;  // an SQLite file that does not exist is created (else an error)
-    LoginPrompt loginPrompt;  // asked for the user name and password when set
+    LoginPrompt loginPrompt;  // asked for the user name and password when connecting without fails
 };
 
 class SqlConnection : public Connection {

@@ -78,7 +78,8 @@ constexpr CommandRow kCommands[] = {
     {C::Options, M::Project, "Option_mn", "작업환경(&O)...", "", "작업화일의 입.출력을 관리합니다", &P::Options, Always,
      Workbench, kSeparatorBefore},
 
-    {C::DatabaseWizard, M::Tools, "Magic_Mn", "DB파일 생성(&M)", "", "", nullptr, Always, Later, kPlainItem},
+    {C::DatabaseWizard, M::Tools, "Magic_Mn", "DB파일 생성(&M)", "", "", &P::DatabaseWizard, Always, Workbench,
+     kPlainItem},
 
     {C::About, M::Help, "Create_Info", "하누    정보...", "", "판올림 정보", &P::About, Always, Nothing, kPlainItem},
     {C::Help, M::Help, "Create_Help", "하누 도움말     F1", "", "하누의 도움말은 'F1'을 누르면\r\n보실 수 있습니다.  ",

@@ -1,0 +1,46 @@
+#include "editors/database_wizard/login_dialog.h"
+
+#include "components/qt_text.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace hanu::editors::database_wizard {
+namespace {
+
+constexpr const char* kLoginCaption = "데이터베이스 로그인";
+constexpr const char* kUserLabel = "사용자:";
+constexpr const char* kPasswordLabel = "암호:";
+
+} // namespace
+
+std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionSpec& spec) {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QString::fromUtf8(kLoginCaption) + QStringLiteral(" - ") +
+                          components::FromCp949(spec.database.empty() ? spec.host : spec.database));
+    auto* layout = new QFormLayout(&dialog);
+    auto* user = new QLineEdit(components::FromCp949(spec.user), &dialog);
+    auto* password = new QLineEdit(&dialog);
+    password->setEchoMode(QLineEdit::Password);
+    layout->addRow(QString::fromUtf8(kUserLabel), user);
+    layout->addRow(QString::fromUtf8(kPasswordLabel), password);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    (spec.user.empty() ? user : password)->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return database::Login{platform::codepage::utf8ToCp949Lossy(user->text().toStdString()),
+                           platform::codepage::utf8ToCp949Lossy(password->text().toStdString())};
+}
+
+database::LoginPrompt LoginPromptOver(QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    return [owner](const database::ConnectionSpec& spec) { return AskLogin(owner.data(), spec); };
+}
+
+} // namespace hanu::editors::database_wizard

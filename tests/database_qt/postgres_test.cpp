@@ -1,0 +1,99 @@
+// The data layer against the PostgreSQL server the test command starts.
+#include "database/connection_string.h"
+#include "database/database_error.h"
+#include "database/qt/sql_connection.h"
+#include "database/table_statement.h"
+
+#include "support/cp949.h"
+#include "support/postgres_server.h"
+
+#include "support/paths.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace hanu::database::qt {
+namespace {
+
+using test::cp949;
+
+std::string NativeString(const test::PostgresServer& server) {
+    ConnectionSpec spec;
+    spec.kind = DatabaseKind::PostgreSql;
+    spec.host = server.host;
+    spec.port = server.port;
+    spec.database = server.database;
+    spec.user = server.user;
+    return WriteNative(spec);
+}
+
+std::string Text(const FieldValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : "<not text>";
+}
+
+TEST(PostgresLayer, TheWizardsTableReadsBackWithKeysAndKoreanText) {
+    HANU_REQUIRE_POSTGRES(server);
+    auto connection = SqlConnection::Open(ReadConnectionString(NativeString(server)));
+    connection->Execute(cp949("DROP TABLE IF EXISTS \"주문\", \"고객 \"\"표\"\"\" CASCADE"));
+    connection->Execute(BuildCreateTable(SqlDialect::PostgreSql, cp949("고객 \"표\""),
+                                         {{"id", ColumnType::Serial, "", ColumnKey::Primary, false, ""},
+                                          {cp949("이름"), ColumnType::Text, "10", ColumnKey::None, true, ""},
+                                          {"memo", ColumnType::Memo, "", ColumnKey::None, false, ""},
+                                          {"pic", ColumnType::Object, "", ColumnKey::None, false, ""}}));
+    connection->Execute(BuildCreateTable(SqlDialect::PostgreSql, cp949("주문"),
+                                         {{"no", ColumnType::Serial, "", ColumnKey::Primary, false, ""},
+                                          {"id", ColumnType::None, "", ColumnKey::Foreign, false, cp949("고객 \"표\"")}}));
+    // PostgreSQL has no untyped column: the foreign-key row needs its type.
+    connection->Execute(cp949("DROP TABLE \"주문\""));
+    connection->Execute(cp949("CREATE TABLE \"주문\" (no serial PRIMARY KEY, id integer REFERENCES \"고객 \"\"표\"\"\"(id) "
+                              "ON DELETE CASCADE)"));
+
+    const std::vector<FieldInfo> fields = connection->FieldsOf(cp949("고객 \"표\""));
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[1].name, cp949("이름"));
+    EXPECT_EQ(fields[1].size, 10);
+    EXPECT_TRUE(fields[1].required);
+    EXPECT_EQ(fields[3].type, FieldType::Blob);
+
+    connection->Execute(cp949("INSERT INTO \"고객 \"\"표\"\"\" (\"이름\") VALUES ('김철수'), ('이영희')"));
+    EXPECT_THROW(connection->Execute(cp949("INSERT INTO \"고객 \"\"표\"\"\" (\"이름\") VALUES ('열한글자가넘는아주긴이름')")),
+                 DatabaseError);
+    connection->Execute(cp949("INSERT INTO \"주문\" (id) VALUES (1), (1), (2)"));
+    auto set = connection->OpenTable({.table = cp949("고객 \"표\""), .indexFieldNames = "id"});
+    EXPECT_EQ(set->RecordCount(), 2);
+    EXPECT_EQ(Text(set->Value(1)), cp949("김철수"));
+    EXPECT_EQ(connection->Execute(cp949("DELETE FROM \"고객 \"\"표\"\"\" WHERE id = 1")), 1);
+    auto orders = connection->OpenTable({.table = cp949("주문")});
+    EXPECT_EQ(orders->RecordCount(), 1) << "ON DELETE CASCADE";
+    connection->Execute(cp949("DROP TABLE \"주문\", \"고객 \"\"표\"\"\""));
+}
+
+TEST(PostgresLayer, ThePasswordComesFromThePasswordFileOrTheLoginPrompt) {
+    HANU_REQUIRE_POSTGRES(server);
+    const std::string passwordFile = server.passwordFile;
+    // Without the client library's password file the server refuses, and the prompt is asked.
+    setenv("PGPASSFILE", "/nonexistent", 1);
+    const ConnectionSpec spec = ReadConnectionString(NativeString(server));
+    EXPECT_THROW(SqlConnection::Open(spec), DatabaseError);
+    int asked = 0;
+    const LoginPrompt cancel = [&](const ConnectionSpec&) -> std::optional<Login> {
+        ++asked;
+        return std::nullopt;
+    };
+    EXPECT_THROW(SqlConnection::Open(spec, {.loginPrompt = cancel}), DatabaseError);
+    EXPECT_EQ(asked, 1);
+
+    std::string password = test::readFileBytes(passwordFile);
+    password = password.substr(password.rfind(':') + 1);
+    password.erase(password.find_last_not_of("\n") + 1);
+    const LoginPrompt answer = [&](const ConnectionSpec& asking) -> std::optional<Login> {
+        return Login{asking.user, password};
+    };
+    EXPECT_NO_THROW(SqlConnection::Open(spec, {.loginPrompt = answer}));
+    setenv("PGPASSFILE", passwordFile.c_str(), 1);
+    EXPECT_NO_THROW(SqlConnection::Open(spec));
+}
+
+} // namespace
+} // namespace hanu::database::qt
