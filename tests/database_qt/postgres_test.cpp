@@ -17,6 +17,24 @@ namespace {
 
 using test::cp949;
 
+// A table request: the table, its filter, sort order, master link and owner.
+TableRequest Table(std::string table, std::string filter = {}, std::string order = {},
+                   std::vector<MasterLink> master = {}, std::string owner = {}) {
+    TableRequest request;
+    request.table = std::move(table);
+    request.filter = std::move(filter);
+    request.indexFieldNames = std::move(order);
+    request.master = std::move(master);
+    request.ownerName = std::move(owner);
+    return request;
+}
+
+OpenOptions Asking(LoginPrompt prompt) {
+    OpenOptions options;
+    options.loginPrompt = std::move(prompt);
+    return options;
+}
+
 std::string NativeString(const test::PostgresServer& server) {
     ConnectionSpec spec;
     spec.kind = DatabaseKind::PostgreSql;
@@ -41,11 +59,12 @@ TEST(PostgresLayer, TheWizardsTableReadsBackWithKeysAndKoreanText) {
                                           {cp949("이름"), ColumnType::Text, "10", ColumnKey::None, true, ""},
                                           {"memo", ColumnType::Memo, "", ColumnKey::None, false, ""},
                                           {"pic", ColumnType::Object, "", ColumnKey::None, false, ""}}));
-    connection->Execute(BuildCreateTable(SqlDialect::PostgreSql, cp949("주문"),
-                                         {{"no", ColumnType::Serial, "", ColumnKey::Primary, false, ""},
-                                          {"id", ColumnType::None, "", ColumnKey::Foreign, false, cp949("고객 \"표\"")}}));
-    // PostgreSQL has no untyped column: the foreign-key row needs its type.
-    connection->Execute(cp949("DROP TABLE \"주문\""));
+    // PostgreSQL has no untyped column: a foreign-key row without a type is the server's error.
+    EXPECT_THROW(connection->Execute(BuildCreateTable(SqlDialect::PostgreSql, cp949("주문"),
+                                                      {{"no", ColumnType::Serial, "", ColumnKey::Primary, false, ""},
+                                                       {"id", ColumnType::None, "", ColumnKey::Foreign, false,
+                                                        cp949("고객 \"표\"")}})),
+                 DatabaseError);
     connection->Execute(cp949("CREATE TABLE \"주문\" (no serial PRIMARY KEY, id integer REFERENCES \"고객 \"\"표\"\"\"(id) "
                               "ON DELETE CASCADE)"));
 
@@ -60,11 +79,11 @@ TEST(PostgresLayer, TheWizardsTableReadsBackWithKeysAndKoreanText) {
     EXPECT_THROW(connection->Execute(cp949("INSERT INTO \"고객 \"\"표\"\"\" (\"이름\") VALUES ('열한글자가넘는아주긴이름')")),
                  DatabaseError);
     connection->Execute(cp949("INSERT INTO \"주문\" (id) VALUES (1), (1), (2)"));
-    auto set = connection->OpenTable({.table = cp949("고객 \"표\""), .indexFieldNames = "id"});
+    auto set = connection->OpenTable(Table(cp949("고객 \"표\""), "", "id"));
     EXPECT_EQ(set->RecordCount(), 2);
     EXPECT_EQ(Text(set->Value(1)), cp949("김철수"));
     EXPECT_EQ(connection->Execute(cp949("DELETE FROM \"고객 \"\"표\"\"\" WHERE id = 1")), 1);
-    auto orders = connection->OpenTable({.table = cp949("주문")});
+    auto orders = connection->OpenTable(Table(cp949("주문")));
     EXPECT_EQ(orders->RecordCount(), 1) << "ON DELETE CASCADE";
     connection->Execute(cp949("DROP TABLE \"주문\", \"고객 \"\"표\"\"\""));
 }
@@ -81,7 +100,7 @@ TEST(PostgresLayer, ThePasswordComesFromThePasswordFileOrTheLoginPrompt) {
         ++asked;
         return std::nullopt;
     };
-    EXPECT_THROW(SqlConnection::Open(spec, {.loginPrompt = cancel}), DatabaseError);
+    EXPECT_THROW(SqlConnection::Open(spec, Asking(cancel)), DatabaseError);
     EXPECT_EQ(asked, 1);
 
     std::string password = test::readFileBytes(passwordFile);
@@ -90,7 +109,7 @@ TEST(PostgresLayer, ThePasswordComesFromThePasswordFileOrTheLoginPrompt) {
     const LoginPrompt answer = [&](const ConnectionSpec& asking) -> std::optional<Login> {
         return Login{asking.user, password};
     };
-    EXPECT_NO_THROW(SqlConnection::Open(spec, {.loginPrompt = answer}));
+    EXPECT_NO_THROW(SqlConnection::Open(spec, Asking(answer)));
     setenv("PGPASSFILE", passwordFile.c_str(), 1);
     EXPECT_NO_THROW(SqlConnection::Open(spec));
 }

@@ -18,8 +18,26 @@ namespace {
 using test::cp949;
 using test::TempDir;
 
+// A table request: the table, its filter, sort order, master link and owner.
+TableRequest Table(std::string table, std::string filter = {}, std::string order = {},
+                   std::vector<MasterLink> master = {}, std::string owner = {}) {
+    TableRequest request;
+    request.table = std::move(table);
+    request.filter = std::move(filter);
+    request.indexFieldNames = std::move(order);
+    request.master = std::move(master);
+    request.ownerName = std::move(owner);
+    return request;
+}
+
+OpenOptions Creating() {
+    OpenOptions options;
+    options.createFile = true;
+    return options;
+}
+
 std::unique_ptr<SqlConnection> NewFile(const TempDir& dir, const std::string& name = "shop.db") {
-    return SqlConnection::Open(ReadConnectionString("QSQLITE:" + name, dir.path()), {.createFile = true});
+    return SqlConnection::Open(ReadConnectionString("QSQLITE:" + name, dir.path()), Creating());
 }
 
 std::string Text(const FieldValue& value) {
@@ -97,7 +115,7 @@ TEST(SqliteLayer, TheWalkKeepsTheBeginAndEndRules) {
     TempDir dir;
     auto connection = NewFile(dir);
     FillShop(*connection);
-    auto set = connection->OpenTable({.table = cp949("고객"), .indexFieldNames = "id"});
+    auto set = connection->OpenTable(Table(cp949("고객"), "", "id"));
     EXPECT_EQ(set->RecordCount(), 3);
     EXPECT_EQ(set->RecordNumber(), 1);
     EXPECT_TRUE(set->Bof());
@@ -120,7 +138,7 @@ TEST(SqliteLayer, TheWalkKeepsTheBeginAndEndRules) {
     EXPECT_EQ(Text(set->Value(2)), "Seoul");
     EXPECT_THROW(set->Value(3), DatabaseError);
 
-    auto empty = connection->OpenTable({.table = cp949("고객"), .filter = "id > 100"});
+    auto empty = connection->OpenTable(Table(cp949("고객"), "id > 100"));
     EXPECT_EQ(empty->RecordCount(), 0);
     EXPECT_EQ(empty->RecordNumber(), 0);
     EXPECT_TRUE(empty->Bof());
@@ -133,17 +151,17 @@ TEST(SqliteLayer, FilterOrderAndMasterDetail) {
     auto connection = NewFile(dir);
     FillShop(*connection);
 
-    auto seoul = connection->OpenTable({.table = cp949("고객"), .filter = "city = 'Seoul'", .indexFieldNames = "id"});
+    auto seoul = connection->OpenTable(Table(cp949("고객"), "city = 'Seoul'", "id"));
     EXPECT_EQ(seoul->RecordCount(), 2);
-    auto blankFilter = connection->OpenTable({.table = cp949("고객"), .filter = "   "});
+    auto blankFilter = connection->OpenTable(Table(cp949("고객"), "   "));
     EXPECT_EQ(blankFilter->RecordCount(), 3);
 
-    auto byName = connection->OpenTable({.table = cp949("고객"), .indexFieldNames = cp949("city; 이름")});
+    auto byName = connection->OpenTable(Table(cp949("고객"), "", cp949("city; 이름")));
     EXPECT_EQ(Text(byName->Value(1)), cp949("이영희"));
     byName->Next();
     EXPECT_EQ(Text(byName->Value(1)), cp949("김철수"));
 
-    auto detail = connection->OpenTable({.table = "orders", .indexFieldNames = "no", .master = {{"ID", std::int64_t{1}}}});
+    auto detail = connection->OpenTable(Table("orders", "", "no", {{"ID", std::int64_t{1}}}));
     EXPECT_EQ(detail->RecordCount(), 2);
     EXPECT_EQ(Text(detail->Value(2)), "pen");
 }
@@ -153,19 +171,19 @@ TEST(SqliteLayer, AMissingFieldIsTheFieldError) {
     auto connection = NewFile(dir);
     FillShop(*connection);
     try {
-        connection->OpenTable({.table = "orders", .indexFieldNames = "no;age", .ownerName = "TQVTable3"});
+        connection->OpenTable(Table("orders", "", "no;age", {}, "TQVTable3"));
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
         EXPECT_STREQ(error.what(), "TQVTable3: Field 'age' not found");
     }
     try {
-        connection->OpenTable({.table = "orders", .master = {{"customer", std::int64_t{1}}}, .ownerName = "T"});
+        connection->OpenTable(Table("orders", "", "", {{"customer", std::int64_t{1}}}, "T"));
         FAIL() << "no error";
     } catch (const DatabaseError& error) {
         EXPECT_STREQ(error.what(), "T: Field 'customer' not found");
     }
-    EXPECT_THROW(connection->OpenTable({.table = "nothing"}), DatabaseError);
-    EXPECT_THROW(connection->OpenTable({.table = "orders", .filter = "no = = 1"}), DatabaseError);
+    EXPECT_THROW(connection->OpenTable(Table("nothing")), DatabaseError);
+    EXPECT_THROW(connection->OpenTable(Table("orders", "no = = 1")), DatabaseError);
 }
 
 TEST(SqliteLayer, QueriesAndTheirFields) {

@@ -9,7 +9,6 @@
 #include "support/cp949.h"
 #include "support/paths.h"
 #include "support/postgres_server.h"
-#include "support/qt_application.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +32,18 @@ using test::TempDir;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+database::qt::OpenOptions Creating() {
+    database::qt::OpenOptions options;
+    options.createFile = true;
+    return options;
+}
+
+database::TableRequest Table(std::string table) {
+    database::TableRequest request;
+    request.table = std::move(table);
+    return request;
+}
+
 template <typename W>
 W* Child(QWidget& parent, const char* name) {
     W* widget = parent.findChild<W*>(QString::fromLatin1(name));
@@ -44,7 +55,7 @@ bool Shown(QWidget& dialog, const char* name) { return Child<QWidget>(dialog, na
 
 class Wizard {
 public:
-    Wizard() : dialog(prompts, {}) { test::EnsureApplication(); }
+    Wizard() : dialog(prompts, {}) {}
 
     void ChooseKind(int index) {
         auto* kind = Child<QComboBox>(dialog, "DBLinkCmb");
@@ -229,7 +240,7 @@ TEST(DatabaseWizard, CreatesTheSqliteFileWithTheTableAsDefined) {
     {
         // The table the foreign key refers to, in the file to be replaced.
         auto seed = database::qt::SqlConnection::Open(database::ReadConnectionString("QSQLITE:" + cp949(file)),
-                                                      {.createFile = true});
+                                                      Creating());
         seed->Execute("CREATE TABLE cities (city text PRIMARY KEY)");
     }
     Wizard wizard;
@@ -284,7 +295,7 @@ TEST(DatabaseWizard, ForeignKeyRowsListTheTablesOfTheChosenFile) {
     const std::string file = dir.file("ref.db");
     {
         auto seed = database::qt::SqlConnection::Open(database::ReadConnectionString("QSQLITE:" + file),
-                                                      {.createFile = true});
+                                                      Creating());
         seed->Execute("CREATE TABLE alpha (a)");
         seed->Execute("CREATE TABLE beta (b)");
     }
@@ -360,12 +371,12 @@ TEST(DatabaseWizard, CreatesTheTableInAPostgresDatabase) {
     again.dialog.next();
     EXPECT_EQ(again.LastText(), "테이블이 이미 존재합니다. 삭제 후 새로 만들까요?");
     EXPECT_EQ(again.dialog.result(), 0);
-    EXPECT_EQ(admin->OpenTable({.table = cp949("마법 표")})->RecordCount(), 1);
+    EXPECT_EQ(admin->OpenTable(Table(cp949("마법 표")))->RecordCount(), 1);
     // "Yes" replaces it.
     again.prompts.QueueAnswer(PromptAnswer::Yes);
     again.dialog.next();
     EXPECT_EQ(again.dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(admin->OpenTable({.table = cp949("마법 표")})->RecordCount(), 0);
+    EXPECT_EQ(admin->OpenTable(Table(cp949("마법 표")))->RecordCount(), 0);
     admin->Execute(cp949("DROP TABLE \"마법 표\", wizard_cities"));
 }
 

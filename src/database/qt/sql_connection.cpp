@@ -27,6 +27,30 @@ namespace {
     throw DatabaseError(ToCp949(text));
 }
 
+// The type of a column by SQLite's rules for declared types.
+FieldType SqliteType(const QString& declared) {
+    const QString type = declared.toUpper();
+    if (type.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("CLOB")) ||
+        type.contains(QLatin1String("TEXT")))
+        return FieldType::Text;
+    if (type.contains(QLatin1String("BLOB")))
+        return FieldType::Blob;
+    if (type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+        type.contains(QLatin1String("DOUB")))
+        return FieldType::Float;
+    if (type.contains(QLatin1String("BOOL")))
+        return FieldType::Boolean;
+    if (type.contains(QLatin1String("DATETIME")) || type.contains(QLatin1String("TIMESTAMP")))
+        return FieldType::DateTime;
+    if (type.contains(QLatin1String("DATE")))
+        return FieldType::Date;
+    if (type.contains(QLatin1String("TIME")))
+        return FieldType::Time;
+    return FieldType::Other;
+}
+
 // The first number in "varchar(20)" or "text CHECK(length("col") <= 20)".
 int SqliteSize(const QString& declaredType, const QString& tableSql, const QString& column) {
     static const QRegularExpression declared(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
@@ -189,33 +213,33 @@ std::vector<FieldInfo> SqlConnection::FieldsOf(const std::string& table) {
     if (!database.tables(QSql::Tables).contains(name, Qt::CaseInsensitive) &&
         !database.tables(QSql::Views).contains(name, Qt::CaseInsensitive))
         throw DatabaseError(table + ": no such table");
-    std::vector<FieldInfo> fields = FieldsOfRecord(database.record(name));
     if (kind_ == DatabaseKind::Sqlite || kind_ == DatabaseKind::Access)
-        AddSqliteSizes(table, fields);
-    return fields;
+        return SqliteFields(table);
+    return FieldsOfRecord(database.record(name));
 }
 
-void SqlConnection::AddSqliteSizes(const std::string& table, std::vector<FieldInfo>& fields) {
+std::vector<FieldInfo> SqlConnection::SqliteFields(const std::string& table) {
     QSqlQuery query(Database());
     query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('table','view') AND name = ?"));
     query.addBindValue(ToUnicode(table));
     const QString tableSql = query.exec() && query.next() ? query.value(0).toString() : QString();
     QSqlQuery info(Database());
     if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(ToUnicode(QuoteIdentifier(table)))))
-        return;
+        Fail(info.lastError());
+    std::vector<FieldInfo> fields;
     while (info.next()) {
-        const std::string column = ToCp949(info.value(1).toString());
-        for (FieldInfo& field : fields) {
-            if (field.name != column)
-                continue;
-            const QString declared = info.value(2).toString();
-            if (declared.contains(QLatin1String("char"), Qt::CaseInsensitive) ||
-                declared.startsWith(QLatin1String("text"), Qt::CaseInsensitive))
-                field.type = FieldType::Text;
-            if (field.type == FieldType::Text && field.size == 0)
-                field.size = SqliteSize(declared, tableSql, info.value(1).toString());
-        }
+        const QString column = info.value(1).toString();
+        const QString declared = info.value(2).toString();
+        FieldInfo field;
+        field.name = ToCp949(column);
+        field.type = SqliteType(declared);
+        field.required = info.value(3).toInt() != 0;
+        field.autoValue = info.value(5).toInt() != 0 && field.type == FieldType::Integer;
+        if (field.type == FieldType::Text)
+            field.size = SqliteSize(declared, tableSql, column);
+        fields.push_back(std::move(field));
     }
+    return fields;
 }
 
 std::unique_ptr<DataSet> SqlConnection::OpenTable(const TableRequest& request) {

@@ -40,9 +40,9 @@ public:
 private:
     SqlConnection(DatabaseKind kind, QString name);
     void Connect(const ConnectionSpec& spec, const OpenOptions& options);
-    // Field sizes the SQLite driver does not report: from the declared type "(n)" or the
-    // check "length(col) <= n".
-    void AddSqliteSizes(const std::string& table, std::vector<FieldInfo>& fields);
+    // SQLite's fields from the table's own description; a text field's size from its declared
+    // type "(n)" or its check "length(col) <= n", which the driver does not report.
+    std::vector<FieldInfo> SqliteFields(const std::string& table);
 
     DatabaseKind kind_;
     QString name_;

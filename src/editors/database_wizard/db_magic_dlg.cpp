@@ -471,7 +471,9 @@ void TDBMagicDlg::createSqliteFile() {
     try {
         if (QFileInfo::exists(file))
             throw database::DatabaseError(spec.path);
-        connection = database::qt::SqlConnection::Open(spec, {.createFile = true});
+        database::qt::OpenOptions options;
+        options.createFile = true;
+        connection = database::qt::SqlConnection::Open(spec, options);
     } catch (const database::DatabaseError&) {
         tell(file + U(texts::kCannotCreate), texts::kCreateCaption, PromptIcon::Warning);
         return;
@@ -489,7 +491,9 @@ std::unique_ptr<database::qt::SqlConnection> TDBMagicDlg::connectToServer() {
     spec.port = port_->value();
     spec.database = components::ToCp949(database_->text().trimmed());
     spec.user = components::ToCp949(user_->text().trimmed());
-    return database::qt::SqlConnection::Open(spec, {.loginPrompt = login_});
+    database::qt::OpenOptions options;
+    options.loginPrompt = login_;
+    return database::qt::SqlConnection::Open(spec, options);
 }
 
 void TDBMagicDlg::createPostgresTable() {
