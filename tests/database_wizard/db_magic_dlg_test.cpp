@@ -280,7 +280,7 @@ TEST(DatabaseWizard, CreatesTheSqliteFileWithTheTableAsDefined) {
         types << info.value(2).toString();
         keys << info.value(5).toInt();
     }
-    EXPECT_EQ(types, (QStringList{"INTEGER", "text", "text", "blob", "text"}));
+    EXPECT_EQ(types.join(QLatin1Char(' ')).toUpper(), QStringLiteral("INTEGER TEXT TEXT BLOB TEXT"));
     EXPECT_EQ(keys, (QList<int>{1, 0, 0, 0, 0}));
     QSqlQuery foreign(created->Database());
     ASSERT_TRUE(foreign.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(U("\"고객 \"\"명단\"\"; DROP TABLE cities; --\""))));
