@@ -59,5 +59,15 @@ TEST(AccessFiles, AFileTheToolsRefuseLeavesNoCopy) {
     EXPECT_TRUE(std::filesystem::exists(dir.file("exists.db")));
 }
 
+TEST(AccessFiles, TheCommandLineNamesThePackageAndCreatesNothing) {
+    TempDir dir;
+    test::writeFileBytes(dir.file("old.mdb"), "not really");
+    const test::CommandResult result = test::runCommand("PATH=" + dir.path() + " " + test::hanucPath() + " db import " +
+                                                        dir.file("old.mdb") + " " + dir.file("new.db") + " 2>&1");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.output.find("mdbtools"), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("new.db")));
+}
+
 } // namespace
 } // namespace hanu::database::qt
