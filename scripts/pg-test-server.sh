@@ -19,8 +19,16 @@ if [[ -z "$action" || -z "$folder" ]]; then
 fi
 mkdir -p "$folder"
 folder=$(cd "$folder" && pwd)
-data="$folder/data"
 env_file="$folder/server.env"
+# The cluster lives in the build tree when the postgres user can reach it there, else in a
+# folder of its own under /tmp named after the build tree.
+cluster="$folder"
+if [[ $(id -u) -eq 0 ]] && ! runuser -u postgres -- test -x "$folder" 2>/dev/null; then
+  cluster="/tmp/hanu-pg-$(printf '%s' "$folder" | md5sum | cut -c1-12)"
+  mkdir -p "$cluster"
+  chmod 755 "$cluster"
+fi
+data="$cluster/data"
 user=hanu
 database=hanu_test
 
@@ -48,7 +56,7 @@ stop_server() {
 
 give_up() {
   echo "PostgreSQL test server not started: $1" >&2
-  [[ -f "$folder/server.log" ]] && tail -n 20 "$folder/server.log" >&2
+  [[ -f "$cluster/server.log" ]] && tail -n 20 "$cluster/server.log" >&2
   printf 'HANU_PG_SKIP=%s\n' "$1" >"$env_file"
   if [[ "${CI:-}" == "true" ]]; then
     exit 1
@@ -71,25 +79,24 @@ start)
     give_up "no postgres user to run the server as"
   fi
   stop_server
-  rm -rf "$data" "$folder/socket"
-  mkdir -p "$data" "$folder/socket"
+  rm -rf "$data" "$cluster/socket"
+  mkdir -p "$data" "$cluster/socket"
   password=$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')
-  printf '%s\n' "$password" >"$folder/password"
+  printf '%s\n' "$password" >"$cluster/password"
+  : >"$cluster/server.log"
   if [[ $(id -u) -eq 0 ]]; then
-    chown postgres: "$data" "$folder/socket" "$folder/password"
+    chown postgres: "$data" "$cluster/socket" "$cluster/password" "$cluster/server.log"
   fi
   chmod 700 "$data"
-  chmod 600 "$folder/password"
-  as_server_user "$bin_dir/initdb" -D "$data" -U "$user" --pwfile="$folder/password" --auth-local=trust \
+  chmod 600 "$cluster/password"
+  as_server_user "$bin_dir/initdb" -D "$data" -U "$user" --pwfile="$cluster/password" --auth-local=trust \
     --auth-host=scram-sha-256 --encoding=UTF8 --locale=C.UTF-8 >"$folder/initdb.log" 2>&1 ||
     give_up "initdb failed (see $folder/initdb.log)"
-  rm -f "$folder/password"
-  : >"$folder/server.log"
-  [[ $(id -u) -eq 0 ]] && chown postgres: "$folder/server.log"
-  as_server_user "$bin_dir/pg_ctl" -D "$data" -l "$folder/server.log" -w -t 60 \
-    -o "-p $port -k $folder/socket -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null 2>&1 ||
+  rm -f "$cluster/password"
+  as_server_user "$bin_dir/pg_ctl" -D "$data" -l "$cluster/server.log" -w -t 60 \
+    -o "-p $port -k $cluster/socket -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null 2>&1 ||
     give_up "pg_ctl could not start the server on port $port"
-  as_server_user "$bin_dir/createdb" -h "$folder/socket" -p "$port" -U "$user" "$database" ||
+  as_server_user "$bin_dir/createdb" -h "$cluster/socket" -p "$port" -U "$user" "$database" ||
     give_up "createdb failed"
   # The client library's own password file: the tests never hold the password themselves.
   printf '127.0.0.1:%s:*:%s:%s\n' "$port" "$user" "$password" >"$folder/pgpass"

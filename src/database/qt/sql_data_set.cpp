@@ -12,8 +12,8 @@
 namespace hanu::database::qt {
 namespace {
 
-FieldType TypeOf(const QSqlField& field) {
-    switch (field.metaType().id()) {
+FieldType TypeOf(int metaTypeId) {
+    switch (metaTypeId) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -46,7 +46,7 @@ FieldType TypeOf(const QSqlField& field) {
 FieldInfo FieldInfoOf(const QSqlField& field) {
     FieldInfo info;
     info.name = ToCp949(field.name());
-    info.type = TypeOf(field);
+    info.type = TypeOf(field.metaType().id());
     info.size = info.type == FieldType::Text && field.length() > 0 ? field.length() : 0;
     info.required = field.requiredStatus() == QSqlField::Required;
     info.autoValue = field.isAutoValue();
@@ -74,31 +74,27 @@ QVariant ToVariant(const FieldValue& value) {
 FieldValue FromVariant(const QVariant& value) {
     if (value.isNull())
         return {};
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Bool:
+    switch (TypeOf(value.metaType().id())) {
+    case FieldType::Integer:
+    case FieldType::Boolean:
         return static_cast<std::int64_t>(value.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case FieldType::Float:
         return value.toDouble();
-    case QMetaType::QByteArray: {
+    case FieldType::Blob: {
         const QByteArray bytes = value.toByteArray();
         return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
-    case QMetaType::QDate:
+    case FieldType::Date:
         return ToCp949(value.toDate().toString(Qt::ISODate));
-    case QMetaType::QTime:
+    case FieldType::Time:
         return ToCp949(value.toTime().toString(Qt::ISODate));
-    case QMetaType::QDateTime:
+    case FieldType::DateTime:
         return ToCp949(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    default:
-        return ToCp949(value.toString());
+    case FieldType::Text:
+    case FieldType::Other:
+        break;
     }
+    return ToCp949(value.toString());
 }
 
 SqlDataSet::SqlDataSet(QSqlQuery query, std::vector<FieldInfo> fields, bool readOnly)
