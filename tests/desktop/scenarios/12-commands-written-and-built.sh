@@ -1,7 +1,7 @@
 # Writing commands as a user does: the greeting's button click event opened from the object
 # editor's event page, a Korean line typed with real keys (a faulty line first, marked while
 # typing, then removed; Ctrl+Q's list on the way), OK; the init commands through F11; the
-# whole project through Ctrl+F11; saved, built with hanuc, and the built program run: the
+# whole project through Ctrl+F11; saved, reopened and built, and the built program run: the
 # typed command works.
 # xdotool types a character no key has by mapping a spare key to it first; faster than this
 # the server's mapping change can arrive after the key, and the character is lost.
@@ -68,11 +68,17 @@ dump_window "$WINDOW_FILE" | grep -q '인사말.제목 := 인사말.제목 + "!"
 dump_window "$WINDOW_FILE" | grep -q '인사말.제목 := ;' && fail "the deleted faulty line was saved"
 "$BUILD/hanuc" project show "$PROJECT" | grep -q "처음에 할 일" || fail "the saved project has not the typed init command"
 
-"$BUILD/hanuc" build "$PROJECT" --out "$WORK/bin" >"$WORK/build.txt" 2>&1 || fail "the build failed: $(cat "$WORK/build.txt")"
+# Reopened in a new environment and built there (Project, Make executable).
+stop_hanu
+start_hanu "$PROJECT"
+program="$WORK/greeting/Execute/인사.exe"
+focus_main 인사
+key alt+p m
+wait_until "the program $program" test -x "$program"
 cat >"$WORK/replay.txt" <<'REPLAY'
 type 창0.이름칸 하누
 click 창0.인사버튼
 expect 창0.인사말.제목 안녕하세요, 하누님! 하누에 오신 것을 환영합니다.!
 REPLAY
-HANURUN_ERRORS=stderr HANURUN_REPLAY="$WORK/replay.txt" timeout 60 "$WORK/bin/인사.exe" >"$WORK/run.txt" 2>&1 ||
+HANURUN_ERRORS=stderr HANURUN_REPLAY="$WORK/replay.txt" timeout 60 "$program" >"$WORK/run.txt" 2>&1 ||
   fail "the built program did not do what was typed: $(cat "$WORK/run.txt")"
