@@ -270,6 +270,8 @@ void ProgramRunner::buildHostBuiltins() {
         return Value::text(ToCp949(n == 0 ? QCoreApplication::applicationFilePath()
                                           : arguments[static_cast<qsizetype>(n)]));
     });
+    addFileTransferBuiltins();
+    addFolderDialogBuiltins();
     // The completeness list counts exactly these as the host's.
     const std::span<const std::string_view> listed = core::HostGlobalNames();
     bool agree = listed.size() == builtins_.size();
