@@ -167,21 +167,17 @@ TEST_F(Drawing, CopyingACanvasFollowsItsCopyMode) {
 }
 
 TEST_F(Drawing, AnErrorInThePaintEventIsShownAfterThePaint) {
-    // The paint fails once 고장 is set. Its box waits until the paint and the click that asked
-    // for it are over: the question asked after the repaint takes the first answer. "이 사건
-    // 멈춤" on the box stops the paint event.
+    // The paint fails once 고장 is set; its box is shown once the paint is over, the event
+    // disabled until it closes, and "이 사건 멈춤" on it stops the paint event for good.
     const std::string built = programs.build(
         {WindowText("창0", EventProperty("QVOnPaint", {"실수: a;", "만일 (고장) {", "  횟수 := 횟수 + 1;", "  a := 1 / a;", "}"}) +
                                Object("TQVLabel", "이름표1", 8, 60) +
-                               Object("TQVBitBtn", "버튼1", 8, 100, EventProperty("QVOnClick", {"고장 := 참;", "창0.다시그려;",
-                                                                                  "이름표1.제목 := 수문(대화창보여(\"계속\", \"질문\", ㄷㅇ질문, ㄷㅂ예아니오));"})) +
+                               Object("TQVBitBtn", "버튼1", 8, 100, EventProperty("QVOnClick", {"고장 := 참;", "창0.갱신해;"})) +
                                Object("TQVBitBtn", "버튼2", 100, 100,
-                                      EventProperty("QVOnClick", {"창0.다시그려;", "이름표1.제목 := 수문(횟수);"})))},
+                                      EventProperty("QVOnClick", {"창0.갱신해;", "같이실행해;", "이름표1.제목 := 수문(횟수);"})))},
         "진리: 고장;\n실수: 횟수;\n");
-    const ProgramRun run = programs.runWith(built, "HANURUN_TRACE=1", "answer 예\n"
-                                                                     "answer 이 사건 멈춤\n"
+    const ProgramRun run = programs.runWith(built, "HANURUN_TRACE=1", "answer 이 사건 멈춤\n"
                                                                      "click 창0.버튼1\n"
-                                                                     "expect 창0.이름표1.제목 6\n"
                                                                      "wait 100\n"
                                                                      "click 창0.버튼2\n"
                                                                      "expect 창0.이름표1.제목 1\n");

@@ -33,8 +33,8 @@ TEST_F(Members, TheCommonSetActsOnEveryClassThroughOneImplementation) {
                    Object("TQVBitBtn", "버튼1", 220, 160,
                           EventProperty("QVOnClick",
                                         {"문자: r;", "만일 (버튼2.부모 = 밑판1) r := r + \"부모 \";",
-                                         "만일 (창0.좌표에있는객체(10, 10) = 버튼2) r := r + \"점 \";",
-                                         "만일 (창0.좌표에있는객체(150, 50) = 밑판1) r := r + \"밑판 \";",
+                                         "만일 (밑판1.좌표에있는객체(10, 10) = 버튼2) r := r + \"점 \";",
+                                         "만일 (밑판1.좌표에있는객체(65, 10) = 에디트1) r := r + \"에디트 \";",
                                          "만일 (메모1.팝업메뉴 = 팝업) r := r + \"팝업 \";",
                                          "밑판1.색상 := RGB(1, 2, 3);", "버튼2.커서 := ㅋㅅ십자;", "에디트1.탭순서 := 0;",
                                          "버튼2.탭정지 := 거짓;", "메모1.영역구분 := 거짓;", "메모1.입체감 := 거짓;",
@@ -45,7 +45,7 @@ TEST_F(Members, TheCommonSetActsOnEveryClassThroughOneImplementation) {
                    Object("TQVBitBtn", "버튼3", 220, 200, EventProperty("QVOnClick", {"에디트2.할당해(버튼2);"})));
     const std::string program = programs.build({window});
     const ProgramRun run = programs.run(program, "click 창0.버튼1\n"
-                                                 "expect 창0.이름표1.제목 부모 점 밑판 팝업 16711680\n"
+                                                 "expect 창0.이름표1.제목 부모 점 에디트 팝업 16711680\n"
                                                  "expect 창0.에디트1.색상 197121\n"
                                                  "expect 창0.에디트1.부모색상 참\n"
                                                  "expect 창0.에디트2.부모색상 거짓\n"
@@ -101,12 +101,12 @@ TEST_F(Members, WindowsReportTheirStateObjectsAndFocus) {
         "창0", Object("TQVEdit", "에디트1", 8, 8) + Object("TQVEdit", "에디트2", 8, 40) + Object("TQVLabel", "이름표1", 8, 80) +
                    Object("TQVBitBtn", "버튼1", 8, 120,
                           EventProperty("QVOnClick",
-                                        {"문자: r;", "창0.객체활성화해(에디트2);",
+                                        {"문자: r;", "ㅎ에디트: e;", "창0.객체활성화해(에디트2);",
                                          "만일 (창0.활성화객체 = 에디트2) r := r + \"초점 \";",
-                                         "만일 (창0.객체들(0) = 에디트1) r := r + \"처음 \";",
+                                         "e := ㅎ에디트(창0.객체들(0));", "만일 (e = 에디트1) r := r + \"처음 \";",
                                          "r := r + 수문(창0.객체수);", "이름표1.제목 := r;", "창0.창상태 := ㅊㅅ최대;",
                                          "창0.좌활성색상 := RGB(9, 9, 9);", "창0.키융통성 := 참;"})) +
-                   Object("TQVBitBtn", "버튼2", 100, 120, EventProperty("QVOnClick", {"이름표1.제목 := 수문(창0.객체들(5).핸들);"})));
+                   Object("TQVBitBtn", "버튼2", 100, 120, EventProperty("QVOnClick", {"ㅎ에디트: e;", "e := ㅎ에디트(창0.객체들(5));", "이름표1.제목 := \"안 옴\";"})));
     const std::string program = programs.build({window});
     const ProgramRun run = programs.run(program, "click 창0.버튼1\n"
                                                  "expect 창0.이름표1.제목 초점 처음 5\n"
@@ -184,9 +184,8 @@ TEST_F(Members, ButtonKindsCloseTheirWindowAndMenuItemsTakeShortcuts) {
                    Object("TQVLabel", "이름표1", 8, 8) +
                    Object("TQVBitBtn", "버튼1", 8, 40, EventProperty("QVOnClick", {"열기.단축키 := \"Ctrl+O\";"})));
     const std::string dialog =
-        WindowText("창1", Object("TQVBitBtn", "아니", 8, 8) +
-                              Object("TQVBitBtn", "닫기", 100, 8, "    Kind = bkClose\n") +
-                              EventProperty("QVOnCreate", {"아니.버튼종류 := ㅂㅈ아니오;"}),
+        WindowText("창1", EventProperty("QVOnCreate", {"아니.버튼종류 := ㅂㅈ아니오;"}) + Object("TQVBitBtn", "아니", 8, 8) +
+                              Object("TQVBitBtn", "닫기", 100, 8, "    Kind = bkClose\n"),
                    false);
     const std::string program = programs.build({main, dialog});
     const ProgramRun run = programs.run(program, "click 창0.버튼1\n"

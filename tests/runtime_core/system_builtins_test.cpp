@@ -221,7 +221,7 @@ TEST(CommandLineArguments, SplitAtBlanksWithQuotedParts) {
 TEST(FileTransfers, PlanWildcardsFoldersAndRenamesAndCarryThemOut) {
     hanu::test::TempDir dir;
     SandboxSystem sandbox(dir.path());
-    const fs::path home = dir.path() / "home";
+    const fs::path home = fs::path(dir.path()) / "home";
     WriteBytes(home / "src" / "a.txt", "A");
     WriteBytes(home / "src" / "B.TXT", "B");
     WriteBytes(home / "src" / "c.bin", "C");

@@ -158,9 +158,6 @@ void ProgramRunner::initCommon(ObjectHandle handle, HostObject& object) {
         widget.setFocusPolicy(Qt::ClickFocus);
     if (common.align != AlignLayout::None && widget.parentWidget())
         AlignLayout::Of(*widget.parentWidget()).setAlign(widget, common.align, handle);
-    const std::string popup = model.QVPopMenu();
-    if (!popup.empty())
-        common.popup = designObject(object.window, platform::upperName(popup));
 }
 
 void ProgramRunner::propagateToChildren(ObjectHandle parent) {
@@ -397,9 +394,9 @@ Value ProgramRunner::commonMember(HostObject& object, ObjectHandle handle, Membe
         }
         if (set) {
             HostObject* from = record(assigned->asObject());
-            if (!from || !from->live || !from->surface)
+            if (!from || !from->live)
                 throw RunError(core::rtNoObject);
-            object.brush->brush = from->surface->brush;
+            object.brush->brush = from->surface ? from->surface->brush : BrushState();
             object.brush->brushChanged();
             return {};
         }

@@ -473,10 +473,11 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
             return Value::object(boundAuxiliary("TBitmap", handle, std::move(copy)));
         }
         HostObject* from = record(assigned->asObject());
-        if (!from || !from->live || !from->surface)
+        if (!from || !from->live)
             throw RunError(core::rtNoObject);
-        from->surface->finish();
-        area.setPicture(from->surface->image, keptValue(object, Member::TileAligned).asTruth()
+        if (from->surface)
+            from->surface->finish();
+        area.setPicture(from->surface ? from->surface->image : QImage(), keptValue(object, Member::TileAligned).asTruth()
                                                   ? components::CaptionedArea::Placement::Tile
                                                   : components::CaptionedArea::Placement::TopLeft);
         return {};
@@ -510,11 +511,12 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
         if (!set)
             return Value::object(boundAuxiliary("TBitmap", handle, object.surface));
         HostObject* from = record(assigned->asObject());
-        if (!from || !from->live || !from->surface)
+        if (!from || !from->live)
             throw RunError(core::rtNoObject);
-        from->surface->finish();
+        if (from->surface)
+            from->surface->finish();
         object.surface->finish();
-        object.surface->image = from->surface->image;
+        object.surface->image = from->surface ? from->surface->image : QImage();
         object.surface->refresh();
         return {};
     }

@@ -161,8 +161,10 @@ double ProgramRunner::showModal(ObjectHandle handle) {
     window->view->show();
     QEventLoop loop;
     modalLoops_.push_back({handle, &loop});
+    modalLoopDepths_.push_back(running_.size());
     if (window->view->isVisible())
         loop.exec();
+    modalLoopDepths_.pop_back();
     modalLoops_.pop_back();
     if (isLive(handle)) {
         window->modal = false;

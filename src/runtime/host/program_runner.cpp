@@ -175,9 +175,17 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
     // aligned objects are laid out in creation order).
     initCommon(windowHandle, record);
     for (const auto& [name, handle] : window.design) {
-        initCommon(handle, objects_.at(handle));
-        initControl(objects_.at(handle));
+        HostObject& object = objects_.at(handle);
+        initCommon(handle, object);
+        initControl(object);
+        const std::string popup = object.model->QVPopMenu();
+        if (const auto item = window.design.find(platform::upperName(popup)); !popup.empty() && item != window.design.end())
+            object.common.popup = item->second;
     }
+    const std::string windowPopup = record.model->QVPopMenu();
+    if (const auto item = window.design.find(platform::upperName(windowPopup));
+        !windowPopup.empty() && item != window.design.end())
+        record.common.popup = item->second;
 }
 
 std::string ProgramRunner::eventTextOf(const HostObject& object, int eventId) const {

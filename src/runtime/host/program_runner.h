@@ -95,6 +95,7 @@ struct HostObject {
     std::shared_ptr<Surface> surface;
     std::shared_ptr<DialogState> dialog; // the file, colour and font dialogs
     std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
+    std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
     CommonState common;
     // Members a class keeps as values without a widget setting behind them (caption colours
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
@@ -152,6 +153,12 @@ public:
     // A member read as the language reads it (a property without arguments).
     Value readMember(ObjectHandle object, const std::string& member);
     bool idle() const { return guard_.depth() == 0; }
+    // Whether the program waits for the user: no text runs, or only the ones waiting for the
+    // innermost modal window to close (a text letting events run at a yield point such as
+    // 같이실행해 is still running).
+    bool awaitingInput() const {
+        return running_.size() <= (modalLoopDepths_.empty() ? 0 : modalLoopDepths_.back());
+    }
 
     // IObjectHost
     ObjectHandle designObject(ObjectHandle window, std::string_view upperName) override;
@@ -309,6 +316,7 @@ private:
     bool started_ = false;
     int exitCode_ = 0;
     std::vector<std::pair<ObjectHandle, QEventLoop*>> modalLoops_; // 독점창보여, innermost last
+    std::vector<std::size_t> modalLoopDepths_; // the invocations running as each modal loop began
     QString title_;                                                 // _프로그램제목 once written
     bool pressedByProgram_ = false; // 눌러 and 클릭해: their click nests
     int painting_ = 0;              // paint-time events running: no modal dialogs

@@ -1,7 +1,7 @@
 // The members of windows: their state (normal, minimised, maximised), frame and style, the
 // active window and object, the objects in creation order, key preview, the main-window
 // flag, the frame's buttons, a round window, and the caption colours and scaling the window
-// keeps and reports (the window manager draws title bars; Qt does the scaling).
+// keeps and reports (the window manager draws title bars; Qt does the scaling), and its icon.
 #include "runtime/host/program_runner.h"
 
 #include "objects/object_kind.h"
@@ -9,6 +9,9 @@
 #include "runtime/host/member_arguments.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 #include <algorithm>
 
@@ -32,6 +35,8 @@ constexpr int kFrameLast = kFrameSizeableTool;
 // ㅊㅇ맨위: a window above the others.
 constexpr int kStyleStayOnTop = 3;
 constexpr int kStyleLast = kStyleStayOnTop;
+// The size an icon is read at.
+constexpr int kIconSide = 32;
 // What 둥근창만들어 returns.
 constexpr double kRoundDone = 1;
 
@@ -197,6 +202,31 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
                         WholeArgument(ArgumentAt(args, 2)), WholeArgument(ArgumentAt(args, 3)));
         window.setMask(QRegion(box, QRegion::Ellipse));
         return Value::number(kRoundDone);
+    }
+    case Member::WindowIcon: {
+        // The icon as a picture: loading into it or copying another icon changes the window's.
+        if (!object.icon) {
+            object.icon = std::make_shared<Surface>();
+            const QIcon current = window.windowIcon();
+            if (!current.isNull())
+                object.icon->image = current.pixmap(current.actualSize(QSize(kIconSide, kIconSide))).toImage();
+            QPointer<QWidget> target = &window;
+            Surface* raw = object.icon.get();
+            object.icon->changed = [target, raw] {
+                if (target && !raw->image.isNull())
+                    target->setWindowIcon(QIcon(QPixmap::fromImage(raw->image)));
+            };
+        }
+        if (!set)
+            return Value::object(boundAuxiliary("TIcon", handle, object.icon));
+        HostObject* from = record(assigned->asObject());
+        if (!from || !from->live)
+            throw RunError(core::rtNoObject);
+        if (from->surface)
+            from->surface->finish();
+        object.icon->image = from->surface ? from->surface->image : QImage();
+        object.icon->refresh();
+        return {};
     }
     case Member::CaptionLeftActive:
     case Member::CaptionLeftInactive:

@@ -81,6 +81,8 @@ constexpr std::array kPen = {"TPen"sv};
 constexpr std::array kBrush = {"TBrush"sv};
 constexpr std::array kFont = {"TFont"sv};
 constexpr std::array kBitmap = {"TBitmap"sv};
+// Pictures read from and written to files: bitmaps and icons.
+constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
 constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
@@ -188,6 +190,7 @@ constexpr MemberRow kRows[] = {
     {M::MaximizeButton, F::Control, "최대아이콘", kWindow},
     {M::MinimizeButton, F::Control, "최소아이콘", kWindow},
     {M::RoundWindow, F::Control, "둥근창만들어", kWindow},
+    {M::WindowIcon, F::Control, "아이콘", kWindow},
     {M::CaptionLeftActive, F::Control, "좌활성색상", kWindow},
     {M::CaptionLeftInactive, F::Control, "좌비활성색상", kWindow},
     {M::CaptionRightActive, F::Control, "우활성색상", kWindow},
@@ -276,8 +279,8 @@ constexpr MemberRow kRows[] = {
     {M::FontHandle, F::Font, "핸들", kFont},
     {M::FontAssign, F::Font, "할당해", kFont},
 
-    {M::BitmapLoad, F::Bitmap, "파일읽어", kBitmap},
-    {M::BitmapSave, F::Bitmap, "파일저장해", kBitmap},
+    {M::BitmapLoad, F::Bitmap, "파일읽어", kPictures},
+    {M::BitmapSave, F::Bitmap, "파일저장해", kPictures},
     {M::BitmapClear, F::Bitmap, "그림지워", kBitmap},
     {M::BitmapEmpty, F::Bitmap, "그림존재", kBitmap},
     {M::BitmapWidth, F::Bitmap, "폭", kBitmap},
@@ -285,8 +288,8 @@ constexpr MemberRow kRows[] = {
     {M::BitmapTransparent, F::Bitmap, "투명색", kBitmap},
     {M::BitmapModified, F::Bitmap, "변경여부", kBitmap},
     {M::BitmapCanvas, F::Bitmap, "배경", kBitmap},
-    {M::BitmapHandle, F::Bitmap, "핸들", kBitmap},
-    {M::BitmapAssign, F::Bitmap, "할당해", kBitmap},
+    {M::BitmapHandle, F::Bitmap, "핸들", kPictures},
+    {M::BitmapAssign, F::Bitmap, "할당해", kPictures},
 
     {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
     {M::PictureClear, F::PictureBox, "지워", kPictureBox},

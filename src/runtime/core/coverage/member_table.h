@@ -32,7 +32,8 @@ enum class MemberId : int {
     // Members of one class or a few: windows, edits and memos, list and combo boxes, check
     // boxes, labels, panels, buttons and menu items.
     WindowState, WindowFrame, WindowStyle, ActiveWindow, ActiveControl, FocusControl, ObjectsAt, ObjectCount,
-    KeyPreview, MainWindow, SystemMenu, MaximizeButton, MinimizeButton, RoundWindow, CaptionLeftActive,
+    KeyPreview, MainWindow, SystemMenu, MaximizeButton, MinimizeButton, RoundWindow, WindowIcon,
+    CaptionLeftActive,
     CaptionLeftInactive, CaptionRightActive, CaptionRightInactive, StandardColors, Scaled,
     ReadOnly, Password, MaxLength, MaxTextLength, SelStart, SelLength, ClearSelection, HideSelection,
     WordWrap, ScrollBars, WantReturns, WantTabs, MemoFind,
