@@ -103,13 +103,13 @@ TEST_F(Members, WindowsReportTheirStateObjectsAndFocus) {
                           EventProperty("QVOnClick",
                                         {"문자: r;", "ㅎ에디트: e;", "창0.객체활성화해(에디트2);",
                                          "만일 (창0.활성화객체 = 에디트2) r := r + \"초점 \";",
-                                         "e := ㅎ에디트(창0.객체들(0));", "만일 (e = 에디트1) r := r + \"처음 \";",
+                                         "e := 창0.객체들(1);", "r := r + e.이름 + \" \";",
                                          "r := r + 수문(창0.객체수);", "이름표1.제목 := r;", "창0.창상태 := ㅊㅅ최대;",
                                          "창0.좌활성색상 := RGB(9, 9, 9);", "창0.키융통성 := 참;"})) +
-                   Object("TQVBitBtn", "버튼2", 100, 120, EventProperty("QVOnClick", {"ㅎ에디트: e;", "e := ㅎ에디트(창0.객체들(5));", "이름표1.제목 := \"안 옴\";"})));
+                   Object("TQVBitBtn", "버튼2", 100, 120, EventProperty("QVOnClick", {"ㅎ에디트: e;", "e := 창0.객체들(5);", "이름표1.제목 := \"안 옴\";"})));
     const std::string program = programs.build({window});
     const ProgramRun run = programs.run(program, "click 창0.버튼1\n"
-                                                 "expect 창0.이름표1.제목 초점 처음 5\n"
+                                                 "expect 창0.이름표1.제목 초점 에디트2 5\n"
                                                  "expect 창0.창상태 2\n"
                                                  "expect 창0.좌활성색상 592137\n"
                                                  "expect 창0.키융통성 참\n"
