@@ -16,7 +16,9 @@
 namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
-enum class MemberFamily : int { Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Refused, Count };
+enum class MemberFamily : int {
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Refused, Count
+};
 
 enum class MemberId : int {
     // Widgets, windows, menu items, timers and text lists.
@@ -58,6 +60,8 @@ enum class MemberId : int {
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
+    // User-function objects: the library their functions are declared in.
+    FunctionConnected, FunctionLibrary, FunctionConvention,
     // Members refused on this system (error 103).
     Refused,
     Count_,
