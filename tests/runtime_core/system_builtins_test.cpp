@@ -29,9 +29,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 }
 
 struct Step {
-    const char* statement;
+    std::string statement;
     const char* variable; // the global read after it (n, s or b)
-    const char* expected;
+    std::string expected;
 };
 
 class SystemBuiltins : public ::testing::Test {
@@ -76,6 +76,28 @@ TEST_F(SystemBuiltins, FileHandlesReadAndWriteBytesLinesAndHex) {
     };
     run(steps);
     EXPECT_EQ(ReadBytes(home() / "new.bin"), std::string("J\0\xFF", 3) + hanu::test::cp949("가") + "\r\n");
+}
+
+// Lines are read a block ahead: the handle's position stays exact for every other call, a
+// CR LF split by the block's edge is one line end, and a write through another handle of the
+// same file is seen by the next read.
+TEST_F(SystemBuiltins, FileHandlesReadAheadKeepsPositionsExact) {
+    const std::string first(16383, 'a'); // its CR ends the first block, the LF starts the next
+    WriteBytes(home() / "long.txt", first + "\r\nsecond\r\nthird\r\n");
+    const std::string lengthOfFirst = std::to_string(first.size());
+    const Step steps[] = {
+        {"h := 파일열어(\"long.txt\", 2);", "h", "1"},
+        {"n := 문자길이(파일줄읽어(h));", "n", lengthOfFirst},
+        {"s := 파일줄읽어(h);", "s", "second"},
+        {"n := 파일위치이동(h, 0, 1);", "n", std::to_string(first.size() + 10)},
+        {"s := 파일읽어(h, 3);", "s", "thi"},
+        {"n := 파일열어(\"long.txt\", 2);\nn := 파일위치이동(n, " + std::to_string(first.size() + 13) +
+             ", 0);\nn := 파일써(2, \"RD\");", "n", "2"},
+        {"s := 파일줄읽어(h);", "s", "RD"},
+        {"n := 파일써(h, \"xyz\");\nn := 파일위치이동(h, -3, 1);", "n", std::to_string(first.size() + 17)},
+        {"s := 파일줄읽어(h);", "s", "xyz"},
+    };
+    run(steps);
 }
 
 TEST_F(SystemBuiltins, FilesFoldersAndPathParts) {

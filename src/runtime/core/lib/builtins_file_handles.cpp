@@ -1,13 +1,13 @@
-// File handles (entries 41-50): open, read, write and seek files by small numbers. Bytes go
-// in and out as they are (texts are CP949 byte strings); a handle that is not open makes a
-// call return its failure value.
+// File handles (entries 41-50): open, read, write and seek files by small numbers (the
+// handle table is lib/file_handles.h). Bytes go in and out as they are (texts are CP949 byte
+// strings); a handle that is not open makes a call return its failure value.
 #include "runtime/core/lib/builtin.h"
 #include "runtime/core/lib/library_state.h"
 #include "runtime/core/system/system_layer.h"
 #include "runtime/core/vm/run_error.h"
 
+#include <algorithm>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace hanu::runtime::core {
 
@@ -15,44 +15,13 @@ namespace {
 
 constexpr double kFailed = -1.0;
 constexpr int kAccessBits = 3; // ㅍㅇ읽기 0, ㅍㅇ쓰기 1, ㅍㅇ읽고쓰기 2; share flags above are ignored
-constexpr std::size_t kChunk = 4096;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kLineBreaks = "\r\n";
-constexpr std::size_t kLineChunk = 256;
 
 FileHandles& files(BuiltinCall& c) { return c.services.state().files; }
-int fdOf(BuiltinCall& c) { return files(c).descriptor(NumberArgument(c, 0)); }
 
-// Reads up to `count` bytes; what was read before an error is kept.
-std::string readBytes(int fd, double count) {
-    std::string bytes;
-    if (fd < 0 || !(count > 0))
-        return bytes;
-    const auto wanted = static_cast<std::size_t>(std::min(count, 1e9));
-    while (bytes.size() < wanted) {
-        char buffer[kChunk];
-        const ssize_t got = ::read(fd, buffer, std::min(kChunk, wanted - bytes.size()));
-        if (got <= 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    return bytes;
-}
-
-// Writes every byte; the count written, or -1.
-double writeBytes(int fd, std::string_view bytes) {
-    if (fd < 0)
-        return kFailed;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0)
-            return kFailed;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return static_cast<double>(done);
-}
+// A byte count argument: at most a billion, nothing for a count that is not positive.
+std::size_t countOf(double count) { return count > 0 ? static_cast<std::size_t>(std::min(count, 1e9)) : 0; }
 
 Value createFile(BuiltinCall& c) {
     const auto path = c.services.system().hostPath(TextArgument(c, 0));
@@ -71,12 +40,14 @@ Value closeFile(BuiltinCall& c) {
     return {};
 }
 
-Value readFile(BuiltinCall& c) { return Value::text(readBytes(fdOf(c), NumberArgument(c, 1))); }
+Value readFile(BuiltinCall& c) {
+    return Value::text(files(c).read(NumberArgument(c, 0), countOf(NumberArgument(c, 1))));
+}
 
-Value writeFile(BuiltinCall& c) { return Value::number(writeBytes(fdOf(c), TextArgument(c, 1))); }
+Value writeFile(BuiltinCall& c) { return Value::number(files(c).write(NumberArgument(c, 0), TextArgument(c, 1))); }
 
 Value readHex(BuiltinCall& c) {
-    const std::string bytes = readBytes(fdOf(c), NumberArgument(c, 1));
+    const std::string bytes = files(c).read(NumberArgument(c, 0), countOf(NumberArgument(c, 1)));
     std::string hex;
     hex.reserve(bytes.size() * 2);
     for (unsigned char byte : bytes) {
@@ -110,59 +81,23 @@ Value writeHex(BuiltinCall& c) {
     std::string bytes;
     for (std::size_t i = 0; i < digits.size(); i += 2)
         bytes += static_cast<char>(hexValue(digits[i]) * 16 + hexValue(digits[i + 1]));
-    return Value::number(writeBytes(fdOf(c), bytes));
+    return Value::number(files(c).write(NumberArgument(c, 0), bytes));
 }
 
 Value seekFile(BuiltinCall& c) {
-    static constexpr int kOrigins[] = {SEEK_SET, SEEK_CUR, SEEK_END};
-    const int fd = fdOf(c);
     const double origin = NumberArgument(c, 2);
-    if (fd < 0 || !(origin >= 0 && origin <= 2))
+    if (!(origin == 0 || origin == 1 || origin == 2))
         return Value::number(kFailed);
-    const off_t at = ::lseek(fd, static_cast<off_t>(NumberArgument(c, 1)), kOrigins[static_cast<int>(origin)]);
-    return Value::number(at < 0 ? kFailed : static_cast<double>(at));
+    return Value::number(files(c).seek(NumberArgument(c, 0), NumberArgument(c, 1),
+                                       static_cast<FileHandles::Origin>(static_cast<int>(origin))));
 }
 
-// The next line without its end (LF, CR LF or CR); "" at the end of the file. Reads ahead
-// in chunks and gives back what follows the line, so that the other calls see the file
-// position just after it.
-Value readLine(BuiltinCall& c) {
-    const int fd = fdOf(c);
-    std::string line;
-    if (fd < 0)
-        return Value::text(line);
-    char buffer[kLineChunk];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        const std::string_view chunk(buffer, static_cast<std::size_t>(got));
-        const std::size_t end = chunk.find_first_of(kLineBreaks);
-        if (end == std::string_view::npos) {
-            line.append(chunk);
-            continue;
-        }
-        line.append(chunk.substr(0, end));
-        std::size_t next = end + 1;
-        if (chunk[end] == '\r') {
-            if (next == chunk.size()) {
-                char after = 0;
-                if (::read(fd, &after, 1) == 1 && after != '\n')
-                    ::lseek(fd, -1, SEEK_CUR);
-            } else if (chunk[next] == '\n') {
-                ++next;
-            }
-        }
-        ::lseek(fd, -static_cast<off_t>(chunk.size() - next), SEEK_CUR);
-        break;
-    }
-    return Value::text(line);
-}
+Value readLine(BuiltinCall& c) { return Value::text(files(c).readLine(NumberArgument(c, 0))); }
 
 Value writeLine(BuiltinCall& c) {
     std::string line = TextArgument(c, 1);
     line += kLineEnd;
-    return Value::number(writeBytes(fdOf(c), line));
+    return Value::number(files(c).write(NumberArgument(c, 0), line));
 }
 
 constexpr BuiltinRow kFileHandles[] = {

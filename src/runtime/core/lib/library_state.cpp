@@ -9,8 +9,6 @@ namespace hanu::runtime::core {
 
 namespace {
 
-constexpr int kFileMode = 0644;
-
 // The slot of a handle in a table of `size`, or -1.
 int SlotOf(double handle, std::size_t size) {
     if (!(handle >= 1.0) || handle != std::floor(handle) || handle > static_cast<double>(size))
@@ -19,40 +17,6 @@ int SlotOf(double handle, std::size_t size) {
 }
 
 } // namespace
-
-FileHandles::~FileHandles() {
-    for (int fd : descriptors_) {
-        if (fd >= 0)
-            ::close(fd);
-    }
-}
-
-int FileHandles::open(const std::filesystem::path& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, kFileMode);
-    if (fd < 0)
-        return -1;
-    for (std::size_t i = 0; i < descriptors_.size(); ++i) {
-        if (descriptors_[i] < 0) {
-            descriptors_[i] = fd;
-            return static_cast<int>(i) + 1;
-        }
-    }
-    descriptors_.push_back(fd);
-    return static_cast<int>(descriptors_.size());
-}
-
-int FileHandles::descriptor(double handle) const {
-    const int slot = SlotOf(handle, descriptors_.size());
-    return slot < 0 ? -1 : descriptors_[static_cast<std::size_t>(slot)];
-}
-
-void FileHandles::close(double handle) {
-    const int slot = SlotOf(handle, descriptors_.size());
-    if (slot < 0 || descriptors_[static_cast<std::size_t>(slot)] < 0)
-        return;
-    ::close(descriptors_[static_cast<std::size_t>(slot)]);
-    descriptors_[static_cast<std::size_t>(slot)] = -1;
-}
 
 int SettingsHandles::open(const std::filesystem::path& path) {
     std::unique_ptr<platform::IniFile> file;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ini/ini_file.h"
+#include "runtime/core/lib/file_handles.h"
 
 #include <filesystem>
 #include <memory>
@@ -11,23 +12,6 @@
 #include <vector>
 
 namespace hanu::runtime::core {
-
-class FileHandles {
-public:
-    FileHandles() = default;
-    ~FileHandles();
-    FileHandles(const FileHandles&) = delete;
-    FileHandles& operator=(const FileHandles&) = delete;
-
-    // Opens with open(2) flags; the handle, or -1.
-    int open(const std::filesystem::path& path, int flags);
-    // The descriptor of a handle, or -1.
-    int descriptor(double handle) const;
-    void close(double handle);
-
-private:
-    std::vector<int> descriptors_; // slot i is handle i + 1; -1 when free
-};
 
 class SettingsHandles {
 public:
