@@ -100,39 +100,54 @@ void WindowView::closeEvent(QCloseEvent* event) {
     onCloseRequest();
 }
 
+// Hidden items are made too, not shown: a program may show them, and a hidden item's
+// sub-items can still pop up as an object's popup menu.
 void WindowView::addMenuItems(const Component& item, QMenu& menu) {
     for (const Component* child : item.children()) {
-        if (child->kind() != kind::MenuItem || !FlagOf(*child, "Visible", true))
+        if (child->kind() != kind::MenuItem)
             continue;
         const QString caption = TextOf(*child, "Caption");
         if (caption == QLatin1String(kSeparatorCaption)) {
-            menu.addSeparator();
+            menu.addSeparator()->setVisible(FlagOf(*child, "Visible", true));
         } else if (!child->children().empty()) {
             QMenu* sub = menu.addMenu(caption);
             actions_[child] = sub->menuAction();
+            sub->menuAction()->setVisible(FlagOf(*child, "Visible", true));
+            sub->menuAction()->setEnabled(FlagOf(*child, "Enabled", true));
             addMenuItems(*child, *sub);
         } else {
             QAction* action = menu.addAction(caption);
             action->setCheckable(FlagOf(*child, "Checked"));
             action->setChecked(FlagOf(*child, "Checked"));
             action->setEnabled(FlagOf(*child, "Enabled", true));
+            action->setVisible(FlagOf(*child, "Visible", true));
             actions_[child] = action;
         }
     }
 }
 
 void WindowView::buildMenus() {
+    bool anyShown = false;
+    bool anyItem = false;
     for (const Component* child : window_->children()) {
         if (child->className() != "TMainMenu")
             continue;
         for (const Component* item : child->children()) {
-            if (item->kind() != kind::MenuItem || !FlagOf(*item, "Visible", true))
+            if (item->kind() != kind::MenuItem)
                 continue;
             QMenu* menu = menuBar()->addMenu(TextOf(*item, "Caption"));
             actions_[item] = menu->menuAction();
+            const bool shown = FlagOf(*item, "Visible", true);
+            menu->menuAction()->setVisible(shown);
+            menu->menuAction()->setEnabled(FlagOf(*item, "Enabled", true));
             addMenuItems(*item, *menu);
+            anyItem = true;
+            anyShown = anyShown || shown;
         }
     }
+    // A menu of hidden items only (popup menus) takes no room on the window.
+    if (anyItem && !anyShown)
+        menuBar()->hide();
 }
 
 void WindowView::buildControls(const Component& parent, QWidget& parentWidget) {

@@ -27,7 +27,7 @@ public:
     int controlCount() const { return controls_; }
     // The control made for an object of the window; null for objects without one.
     QWidget* controlOf(const objects::Component& object) const;
-    // The menu entry made for a menu item of the window; null for hidden items.
+    // The menu entry made for a menu item of the window (hidden items too); null for separators.
     QAction* actionOf(const objects::Component& object) const;
 
     // Asked when the user closes the window by its frame: the running program carries out

@@ -52,6 +52,15 @@ TEST_F(DialogsAndLists, DialogObjectsTakeTheReplaysAnswers) {
     EXPECT_EQ(unanswered.exitCode, 3) << Joined(unanswered.lines);
 }
 
+TEST_F(DialogsAndLists, FolderDialogsGiveTheChosenFolderOrNothing) {
+    const std::string built = program({"이름표1.제목 := 폴더선택창보여(참) + \"/\" + 폴더선택창보여줘(거짓, \"고르기\", \"/tmp\") + \"끝\";"});
+    const ProgramRun run = programs.run(built, "answer /tmp/가\n"
+                                               "answer 취소\n"
+                                               "click 창0.버튼1\n"
+                                               "expect 창0.이름표1.제목 /tmp/가/끝\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+}
+
 TEST_F(DialogsAndLists, AComboBoxFiresItsDropDownEventAsTheListOpens) {
     const std::string built =
         program({";"}, Object("TQVComboBox", "콤보1", 8, 40,

@@ -139,5 +139,50 @@ TEST_F(Drawing, DialogsAreRefusedInThePaintEvent) {
     EXPECT_TRUE(run.printed("그리기 사건에서는 대화창을 열 수 없습니다<<창0(그려질때)의 1번째줄명령>>")) << Joined(run.lines);
 }
 
+TEST_F(Drawing, CopyingACanvasFollowsItsCopyMode) {
+    const std::string built = program({
+        "ㅎ비트맵: 원본, 대상;",
+        "원본.폭 := 4;",
+        "원본.높이 := 4;",
+        "원본.배경.붓.색상 := RGB(255, 0, 0);",
+        "원본.배경.사각칠해(0, 0, 4, 4);",
+        "대상.폭 := 4;",
+        "대상.높이 := 4;",
+        "대상.배경.붓.색상 := RGB(255, 255, 0);",
+        "대상.배경.사각칠해(0, 0, 4, 4);",
+        "대상.배경.배경그려(0, 0, 1, 4, 원본.배경, 0, 0, 1, 4);", // a new canvas copies
+        "대상.배경.그리기양식 := ㄱㅇ원배타조합;",
+        "대상.배경.배경그려(1, 0, 1, 4, 원본.배경, 0, 0, 1, 4);",
+        "대상.배경.붓.색상 := RGB(0, 0, 255);",
+        "대상.배경.그리기양식 := ㄱㅇ원무늬복사;",
+        "대상.배경.배경그려(2, 0, 1, 4, 원본.배경, 0, 0, 1, 4);",
+        "대상.배경.그리기양식 := ㄱㅇ검정;",
+        "대상.배경.배경그려(3, 0, 1, 4, 원본.배경, 0, 0, 1, 4);",
+        "이름표1.제목 := 수문(대상.배경.점제어(0, 1, -1)) + \" \" + 수문(대상.배경.점제어(1, 1, -1)) + \" \" + "
+        "수문(대상.배경.점제어(2, 1, -1)) + \" \" + 수문(대상.배경.점제어(3, 1, -1));",
+    });
+    // Red over yellow: copied, exclusive-or (green), the brush as the pattern (blue), black.
+    const ProgramRun run = programs.run(built, "click 창0.버튼1\nexpect 창0.이름표1.제목 255 65280 16711680 0\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+}
+
+TEST_F(Drawing, AnErrorInThePaintEventIsShownAfterThePaint) {
+    // The paint fails once 고장 is set; its box is shown once the paint is over, the event
+    // disabled until it closes, and "이 사건 멈춤" on it stops the paint event for good.
+    const std::string built = programs.build(
+        {WindowText("창0", EventProperty("QVOnPaint", {"실수: a;", "만일 (고장) {", "  횟수 := 횟수 + 1;", "  a := 1 / a;", "}"}) +
+                               Object("TQVLabel", "이름표1", 8, 60) +
+                               Object("TQVBitBtn", "버튼1", 8, 100, EventProperty("QVOnClick", {"고장 := 참;", "창0.갱신해;"})) +
+                               Object("TQVBitBtn", "버튼2", 100, 100,
+                                      EventProperty("QVOnClick", {"창0.갱신해;", "같이실행해;", "이름표1.제목 := 수문(횟수);"})))},
+        "진리: 고장;\n실수: 횟수;\n");
+    const ProgramRun run = programs.runWith(built, "HANURUN_TRACE=1", "answer 이 사건 멈춤\n"
+                                                                     "click 창0.버튼1\n"
+                                                                     "wait 100\n"
+                                                                     "click 창0.버튼2\n"
+                                                                     "expect 창0.이름표1.제목 1\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+}
+
 } // namespace
 } // namespace hanu::test

@@ -298,5 +298,14 @@ TEST_F(Host, TheWatchdogAbandonsARunawayTextWithoutBlocking) {
     EXPECT_EQ(run.lines, std::vector<std::string>{"명령이 오래 실행되고 있습니다. 계속할까요?"});
 }
 
+TEST_F(Host, TheNextReplayLineWaitsForATextThatLetsEventsRun) {
+    const std::string window = WindowText(
+        "창0", Object("TQVLabel", "이름표1", 8, 8) +
+                   Object("TQVBitBtn", "버튼1", 8, 40,
+                          EventProperty("QVOnClick", {"같이실행해;", "같이실행해;", "이름표1.제목 := \"끝까지\";"})));
+    const ProgramRun run = programs.run(programs.build({window}), "click 창0.버튼1\nexpect 창0.이름표1.제목 끝까지\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+}
+
 } // namespace
 } // namespace hanu::test

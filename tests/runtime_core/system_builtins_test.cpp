@@ -3,12 +3,15 @@
 // temporary root and what would change the machine is only recorded.
 #include "fixture.h"
 
+#include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/file_transfer.h"
 #include "support/cp949.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace hanu::runtime::core::test {
 namespace {
@@ -189,6 +192,101 @@ TEST_F(SystemBuiltins, TheClockAndThePowerStateAreOnlyRequested) {
     };
     run(steps);
     EXPECT_EQ(f.sandbox.requests(), (std::vector<std::string>{"clock 45000.5", "power 0", "power 1", "power 2"}));
+}
+
+TEST_F(SystemBuiltins, ProgramsDocumentsAndAddressesAreOnlyRequested) {
+    WriteBytes(home() / "tool.sh", "#!/bin/sh\n");
+    fs::permissions(home() / "tool.sh", fs::perms::owner_all);
+    WriteBytes(home() / "note.txt", "x");
+    WriteBytes(home() / "secret.txt", "x");
+    fs::permissions(home() / "secret.txt", fs::perms::none);
+    const bool root = ::geteuid() == 0; // CI runs as root, who may read anything
+    const Step steps[] = {
+        // The sandbox refuses to start anything: an executable gives "no permission" (5).
+        {"n := 실행해(ㅅㅎ열기, \"tool.sh\", \"a \"\"b c\"\" d\", 1);", "n", "5"},
+        {"n := 실행해(ㅅㅎ열기, \"없는파일.txt\", \"\", 1);", "n", "2"},
+        // Documents and addresses go to the desktop's handler: none in the sandbox (31).
+        {"n := 실행해(ㅅㅎ열기, \"note.txt\", \"\", 1);", "n", "31"},
+        {"n := 실행해(ㅅㅎ열기, \"http://example.org\", \"\", 1);", "n", "31"},
+        {"n := 실행해(ㅅㅎ인쇄, \"note.txt\", \"\", 1);", "n", "31"},
+        {"n := 실행해(ㅅㅎ열기, \"secret.txt\", \"\", 1);", "n", root ? "31" : "5"},
+        {"b := 문서파일이냐(\"note.txt\");", "b", "거짓"},
+        {"b := 문서파일이냐(\"없는파일.txt\");", "b", "거짓"},
+    };
+    run(steps);
+    std::vector<std::string> expected{"start /home/tool.sh a b c d", "open /home/note.txt", "open http://example.org",
+                                      "print /home/note.txt"};
+    if (root)
+        expected.push_back("open /home/secret.txt");
+    EXPECT_EQ(f.sandbox.requests(), expected);
+}
+
+TEST_F(SystemBuiltins, AShortcutIsAnExecutableDesktopEntry) {
+    const Step steps[] = {
+        {"b := 바로가기만들어(\"편집기\", \"bin/도구 1\", \"-a 가\", \"/home\", \"고치기\", \"\");", "b", "참"},
+        {"b := 바로가기만들어(\"둘.desktop\", \"a$b\", \"\", \"\", \"\", \"i.png\");", "b", "참"},
+    };
+    run(steps);
+    const fs::path first = home() / "편집기.desktop";
+    EXPECT_EQ(ReadBytes(first), "[Desktop Entry]\nType=Application\nName=편집기\nExec=\"" + (home() / "bin" / "도구 1").string() +
+                                    "\" -a 가\nPath=" + home().string() + "\nComment=고치기\n");
+    EXPECT_NE(fs::status(first).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(ReadBytes(home() / "둘.desktop"), "[Desktop Entry]\nType=Application\nName=둘\nExec=\"" +
+                                                   (home() / "a\\$b").string() + "\"\nIcon=" + (home() / "i.png").string() + "\n");
+}
+
+TEST(CommandLineArguments, SplitAtBlanksWithQuotedParts) {
+    EXPECT_EQ(SplitArguments("  a  \"b c\" d\"e f\"g \"\" "), (std::vector<std::string>{"a", "b c", "de fg", ""}));
+    EXPECT_TRUE(SplitArguments("   ").empty());
+}
+
+TEST(FileTransfers, PlanWildcardsFoldersAndRenamesAndCarryThemOut) {
+    hanu::test::TempDir dir;
+    SandboxSystem sandbox(dir.path());
+    const fs::path home = fs::path(dir.path()) / "home";
+    WriteBytes(home / "src" / "a.txt", "A");
+    WriteBytes(home / "src" / "B.TXT", "B");
+    WriteBytes(home / "src" / "c.bin", "C");
+    fs::create_directories(home / "out");
+
+    // Wildcards pick the matching files of the folder (any letter case), into the target folder.
+    auto steps = PlanTransfer(sandbox, "src/*.txt", "out", TransferKind::Copy);
+    ASSERT_EQ(steps.size(), 2u);
+    for (const TransferStep& step : steps)
+        EXPECT_TRUE(RunTransferStep(sandbox, step, TransferKind::Copy)) << step.name;
+    EXPECT_EQ(ReadBytes(home / "out" / "a.txt"), "A");
+    EXPECT_EQ(ReadBytes(home / "out" / "B.TXT"), "B");
+    EXPECT_FALSE(fs::exists(home / "out" / "c.bin"));
+    EXPECT_TRUE(PlanTransfer(sandbox, "src/*.doc", "out", TransferKind::Copy).empty());
+    EXPECT_TRUE(PlanTransfer(sandbox, "src/none.txt", "out", TransferKind::Copy).empty());
+
+    // One file to a path that is not a folder takes that name; a rename's bare name stays in
+    // the source's folder.
+    steps = PlanTransfer(sandbox, "src/c.bin", "out/d.bin", TransferKind::Move);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(RunTransferStep(sandbox, steps[0], TransferKind::Move));
+    EXPECT_EQ(ReadBytes(home / "out" / "d.bin"), "C");
+    EXPECT_FALSE(fs::exists(home / "src" / "c.bin"));
+    steps = PlanTransfer(sandbox, "out/d.bin", "e.bin", TransferKind::Rename);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(RunTransferStep(sandbox, steps[0], TransferKind::Rename));
+    EXPECT_EQ(ReadBytes(home / "out" / "e.bin"), "C");
+
+    // The trash keeps the file with a record of where it came from; a second file of the
+    // same name gets a name of its own.
+    steps = PlanTransfer(sandbox, "out/a.txt", "", TransferKind::Trash);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_TRUE(RunTransferStep(sandbox, steps[0], TransferKind::Trash));
+    WriteBytes(home / "out" / "a.txt", "A2");
+    EXPECT_TRUE(RunTransferStep(sandbox, PlanTransfer(sandbox, "out/a.txt", "", TransferKind::Trash)[0], TransferKind::Trash));
+    const fs::path trash = home / ".local" / "share" / "Trash";
+    EXPECT_FALSE(fs::exists(home / "out" / "a.txt"));
+    EXPECT_EQ(ReadBytes(trash / "files" / "a.txt"), "A");
+    EXPECT_EQ(ReadBytes(trash / "files" / "a.2.txt"), "A2");
+    const std::string info = ReadBytes(trash / "info" / "a.txt.trashinfo");
+    EXPECT_NE(info.find("[Trash Info]\nPath=" + (home / "out" / "a.txt").string() + "\nDeletionDate="), std::string::npos)
+        << info;
+    EXPECT_EQ(sandbox.requests(), (std::vector<std::string>{"trash /home/out/a.txt", "trash /home/out/a.txt"}));
 }
 
 TEST(SystemBuiltinLists, AreFilledWithFilesFoldersAndSettings) {

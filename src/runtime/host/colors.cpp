@@ -1,6 +1,7 @@
 #include "runtime/host/colors.h"
 
 #include "components/property_readers.h"
+#include "objects/object_kind.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,15 @@ QColor ToColor(double value) {
 
 double FromColor(const QColor& color) {
     return static_cast<double>(color.red() + kChannel * color.green() + kChannel * kChannel * color.blue());
+}
+
+QPalette::ColorRole BackgroundRoleOf(int objectKind) {
+    namespace kind = objects::kind;
+    switch (objectKind) {
+    case kind::Edit: case kind::Memo: case kind::ListBox: case kind::ComboBox: return QPalette::Base;
+    case kind::BitBtn: return QPalette::Button;
+    default: return QPalette::Window;
+    }
 }
 
 } // namespace hanu::runtime::host

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 namespace hanu::runtime::host {
 
 QColor ToColor(double value);
 double FromColor(const QColor& color);
+// The palette role that holds an object kind's background (its 색상): edits and lists their
+// base, buttons the button colour, everything else the window colour.
+QPalette::ColorRole BackgroundRoleOf(int objectKind);
 
 } // namespace hanu::runtime::host

@@ -10,6 +10,8 @@
 #include "objects/object_kind.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/colors.h"
+#include "runtime/host/copy_modes.h"
+#include "runtime/host/layer_overlay.h"
 #include "runtime/host/member_arguments.h"
 
 #include <QFileInfo>
@@ -115,6 +117,13 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
             surface->changed = [area, raw] {
                 if (area)
                     area->setPicture(raw->image, components::CaptionedArea::Placement::TopLeft);
+            };
+        } else if (widget && object->kind != kind::Form && object->kind != kind::Label) {
+            // A control that paints itself shows its layer on a see-through child over it.
+            QPointer<QWidget> overlay = new LayerOverlay(*widget, surface);
+            surface->changed = [overlay] {
+                if (overlay)
+                    overlay->update();
             };
         } else if (widget) {
             QPointer<QWidget> view = widget;
@@ -288,11 +297,9 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::CanvasCopyRect: {
         Surface& source = sourceOf(ArgumentAt(args, 4));
         source.finish();
-        const QImage copied = source.image.copy(Rect(args, 5));
-        if (QPainter* p = surface().painter()) {
-            p->setCompositionMode(QPainter::CompositionMode_Source);
-            p->drawImage(Rect(args, 0), copied);
-        }
+        const QRect to = Rect(args, 0);
+        const QImage copied = source.image.copy(Rect(args, 5)).scaled(to.size());
+        CopyByMode(surface(), to, copied);
         return {};
     }
     case M::CanvasTextOut: {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace hanu::runtime::host {
@@ -39,6 +40,7 @@ constexpr int kShow = 42;
 constexpr int kResize = 36;
 constexpr int kTimer = 45;
 constexpr int kDropDown = 19;
+constexpr int kEnterKey = 13; // the virtual key of Enter
 
 // ㅁㅂ좌 0, ㅁㅂ우 1, ㅁㅂ중앙 2.
 double ButtonCode(Qt::MouseButton button) {
@@ -133,8 +135,12 @@ void EventRouter::detach(WindowView& view) {
 
 void EventRouter::clicked(core::ObjectHandle handle) {
     runner_.fire(handle, kClick, {}, runner_.pressedByProgram_);
-    // A button with a modal result closes its modal window.
+    // A button with a modal result closes its modal window; a close button any window.
     HostObject* button = runner_.record(handle);
+    if (button && button->live && runner_.closesItsWindow(*button)) {
+        runner_.closeWindow(button->window);
+        return;
+    }
     if (!button || !button->live || button->modalResult == 0)
         return;
     HostObject* window = runner_.record(button->window);
@@ -183,6 +189,18 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
         // A window's client and a label show their canvas layer (a window fires 그려질때 first).
         runner_.paintSurface(watched.handle, *widget);
         return false;
+    case QEvent::Show:
+    case QEvent::Resize:
+        // 크기조절 될때 of the objects that have it (panels …): once right after the first show,
+        // then on every resize while shown.
+        if (HostObject* owner = runner_.record(watched.handle); owner && owner->widget == widget) {
+            const bool first = event->type() == QEvent::Show && !event->spontaneous() && !shownOnce_[watched.handle];
+            if (first)
+                shownOnce_[watched.handle] = true;
+            if (first || (event->type() == QEvent::Resize && shownOnce_[watched.handle] && widget->isVisible()))
+                runner_.fire(watched.handle, kResize);
+        }
+        return false;
     case QEvent::FocusIn:
         if (FocusReasonCounts(static_cast<QFocusEvent*>(event)->reason()))
             runner_.fire(watched.handle, kFocusIn);
@@ -219,6 +237,9 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
         break;
     case QEvent::MouseButtonRelease: {
         runner_.fire(watched.handle, kMouseUp, args);
+        // A right release then opens the object's popup menu.
+        if (event.button() == Qt::RightButton && alive)
+            runner_.popUpMenu(watched.handle, widget.mapToGlobal(at));
         const bool click = event.button() == Qt::LeftButton && watched.genericClick && pressed_ == &widget &&
                            noClickRelease_ != &widget && alive && widget.rect().contains(at);
         if (event.button() == Qt::LeftButton) {
@@ -235,7 +256,9 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
 }
 
 bool EventRouter::keyPress(const Watched& watched, QWidget& widget, QKeyEvent& event) {
-    if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) && !qobject_cast<QPlainTextEdit*>(&widget))
+    // Tab used for moving the focus fires nothing; a memo with 탭키쓰기 takes it as a key.
+    auto* memo = qobject_cast<QPlainTextEdit*>(&widget);
+    if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) && (!memo || memo->tabChangesFocus()))
         return false;
     const int code = VirtualKeyOf(event.key());
     EventArgs args{{"_키", Value::number(code)}};
@@ -259,6 +282,16 @@ bool EventRouter::keyPress(const Watched& watched, QWidget& widget, QKeyEvent& e
     written(runner_.fire(watched.handle, kKeyDown, args));
     if (code != 0 && key == 0)
         return true;
+    // A memo without 줄바꾸기 gives Enter to the window's default button.
+    if (key == kEnterKey && object && runner_.memoPassesEnter(*object)) {
+        for (QPushButton* button : widget.window()->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                break;
+            }
+        }
+        return true;
+    }
     const QString text = event.text();
     bool changed = key != code;
     const QString typed = characters(watched.handle, text, changed);

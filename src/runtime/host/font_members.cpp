@@ -58,6 +58,7 @@ Value ProgramRunner::fontMember(HostObject& object, ObjectHandle handle, core::M
         QPalette palette = widget->palette();
         palette.setColor(TextRole(*widget), copied.color);
         widget->setPalette(palette);
+        object.common.parentFont = false;
         return {};
     }
 
@@ -73,6 +74,8 @@ Value ProgramRunner::fontMember(HostObject& object, ObjectHandle handle, core::M
                               : object.surface->font;
     const auto store = [&] {
         if (control) {
+            if (HostObject* owner = record(object.owner))
+                owner->common.parentFont = false;
             control->setFont(state.font);
             QPalette palette = control->palette();
             palette.setColor(TextRole(*control), state.color);

@@ -161,8 +161,10 @@ double ProgramRunner::showModal(ObjectHandle handle) {
     window->view->show();
     QEventLoop loop;
     modalLoops_.push_back({handle, &loop});
+    modalLoopDepths_.push_back(running_.size());
     if (window->view->isVisible())
         loop.exec();
+    modalLoopDepths_.pop_back();
     modalLoops_.pop_back();
     if (isLive(handle)) {
         window->modal = false;
@@ -270,6 +272,8 @@ void ProgramRunner::buildHostBuiltins() {
         return Value::text(ToCp949(n == 0 ? QCoreApplication::applicationFilePath()
                                           : arguments[static_cast<qsizetype>(n)]));
     });
+    addFileTransferBuiltins();
+    addFolderDialogBuiltins();
     // The completeness list counts exactly these as the host's.
     const std::span<const std::string_view> listed = core::HostGlobalNames();
     bool agree = listed.size() == builtins_.size();

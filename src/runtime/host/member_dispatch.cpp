@@ -46,12 +46,19 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
         case MemberMode::Call: result = memberCall(object, handle, handler->id, args); break;
         }
         break;
+    case MemberFamily::Common: result = commonMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::Control: result = controlMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Font: result = fontMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Canvas:
     case MemberFamily::Pen:
     case MemberFamily::Brush:
     case MemberFamily::Bitmap:
-    case MemberFamily::PictureBox: result = drawingMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::PictureBox:
+        result = drawingMember(object, handle, handler->id, mode, args, assigned);
+        // A control's background brush shows what was changed at once.
+        if (mode != MemberMode::Get && object.surface && object.surface->brushChanged)
+            object.surface->brushChanged();
+        break;
     case MemberFamily::Dialog: result = dialogMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Function: result = functionMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);

@@ -50,13 +50,7 @@ QWidget& Widget(const HostObject& object) {
     return *object.widget;
 }
 
-QPalette::ColorRole BackgroundRole(const HostObject& object) {
-    switch (object.kind) {
-    case kind::Edit: case kind::Memo: case kind::ListBox: case kind::ComboBox: return QPalette::Base;
-    case kind::BitBtn: return QPalette::Button;
-    default: return QPalette::Window;
-    }
-}
+QPalette::ColorRole BackgroundRole(const HostObject& object) { return BackgroundRoleOf(object.kind); }
 
 QString CaptionOf(const HostObject& object) {
     if (object.action)
@@ -180,7 +174,7 @@ Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, Member m
             return Value::text(ToCp949(memo->textCursor().selectedText().replace(QChar(0x2029), QStringLiteral("\r\n"))));
         WrongKind();
     case Member::Focused: return Value::truth(Widget(object).hasFocus());
-    case Member::Hint: return Value::text(ToCp949(Widget(object).toolTip()));
+    case Member::Hint: return Value::text(object.common.hint);
     case Member::Count: return Value::number(static_cast<double>(LinesOf(target).size()));
     case Member::WholeText: return Value::text(ToCp949(LinesOf(target).join(QStringLiteral("\r\n"))));
     case Member::Line: {
@@ -201,7 +195,12 @@ Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, Member m
 void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member member, const Value& value) {
     HostObject& target = object.owner != core::kNoObject && record(object.owner) ? *record(object.owner) : object;
     switch (member) {
-    case Member::Caption: SetCaption(object, FromCp949(value.asText())); return;
+    case Member::Caption:
+        SetCaption(object, FromCp949(value.asText()));
+        // A label whose size follows its text takes the new caption's size.
+        if (object.kind == kind::Label && keptValue(object, Member::AutoSize).asTruth())
+            Widget(object).adjustSize();
+        return;
     case Member::Text:
         if (auto* edit = As<QLineEdit>(object)) {
             edit->setText(FromCp949(value.asText()));
@@ -269,6 +268,8 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         widget.setAutoFillBackground(true);
         if (auto* window = qobject_cast<QMainWindow*>(&widget))
             window->centralWidget()->setPalette(palette);
+        object.common.parentColor = false;
+        propagateToChildren(handle);
         return;
     }
     case Member::Checked:
@@ -324,7 +325,10 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
             return;
         }
         WrongKind();
-    case Member::Hint: Widget(object).setToolTip(FromCp949(value.asText()).section('|', 0, 0)); return;
+    case Member::Hint:
+        object.common.hint = value.asText();
+        Widget(object).setToolTip(object.common.showHint ? FromCp949(object.common.hint).section('|', 0, 0) : QString());
+        return;
     case Member::WholeText: {
         QString text = FromCp949(value.asText());
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');

@@ -27,6 +27,9 @@ namespace kind = objects::kind;
 using core::RunError;
 
 constexpr qint64 kWatchdogMs = 5000;
+// The buttons of the error box after "확인".
+constexpr int kStopEvent = 1;
+constexpr int kEndProgram = 2;
 constexpr int kEventUnload = 13;
 constexpr int kEventCreate = 10;
 constexpr int kEventCloseQuery = 8;
@@ -170,6 +173,21 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
         window.design[platform::upperName(name)] = handle;
         router_->attach(handle, item);
     }
+    // The common settings once every object exists (a popup menu names an item of the window;
+    // aligned objects are laid out in creation order).
+    initCommon(windowHandle, record);
+    for (const auto& [name, handle] : window.design) {
+        HostObject& object = objects_.at(handle);
+        initCommon(handle, object);
+        initControl(object);
+        const std::string popup = object.model->QVPopMenu();
+        if (const auto item = window.design.find(platform::upperName(popup)); !popup.empty() && item != window.design.end())
+            object.common.popup = item->second;
+    }
+    const std::string windowPopup = record.model->QVPopMenu();
+    if (const auto item = window.design.find(platform::upperName(windowPopup));
+        !windowPopup.empty() && item != window.design.end())
+        record.common.popup = item->second;
 }
 
 std::string ProgramRunner::eventTextOf(const HostObject& object, int eventId) const {
@@ -270,6 +288,22 @@ void ProgramRunner::reportError(const core::RunReport& report) {
         std::cerr << Utf8(report.joined()) << "\n" << std::flush;
         return;
     }
+    std::optional<std::pair<ObjectHandle, int>> at;
+    if (!running_.empty())
+        at = running_.back();
+    if (painting_ > 0) {
+        // No box inside a paint: it shows once the paint is over, the event disabled till then.
+        const std::pair<ObjectHandle, int> stopped = at.value_or(std::pair<ObjectHandle, int>{core::kNoObject, 0});
+        guard_.disable(stopped.first, stopped.second);
+        paintErrors_.emplace_back(report, stopped);
+        if (!std::exchange(paintErrorsDue_, true))
+            QTimer::singleShot(0, this, &ProgramRunner::showPaintErrors);
+        return;
+    }
+    askAboutError(report, at);
+}
+
+int ProgramRunner::askAboutError(const core::RunReport& report, std::optional<std::pair<ObjectHandle, int>> at) {
     QString shown;
     for (const std::string& line : report.lines) {
         if (!shown.isEmpty())
@@ -279,10 +313,24 @@ void ProgramRunner::reportError(const core::RunReport& report) {
     const QStringList buttons = {QStringLiteral("확인"), QStringLiteral("이 사건 멈춤"), QStringLiteral("프로그램 끝내기")};
     const int pressed =
         prompter_.ask(QMessageBox::Critical, QString::fromUtf8(text(RuntimeText::ErrorBoxCaption)), shown, buttons, 0, 0);
-    if (pressed == 1 && !running_.empty())
-        guard_.disable(running_.back().first, running_.back().second);
-    else if (pressed == 2)
+    if (pressed == kStopEvent && at)
+        guard_.disable(at->first, at->second);
+    else if (pressed == kEndProgram)
         endRequested_ = true;
+    return pressed;
+}
+
+void ProgramRunner::showPaintErrors() {
+    paintErrorsDue_ = false;
+    const auto queued = std::exchange(paintErrors_, {});
+    for (const auto& [report, at] : queued) {
+        if (ended_ || ending_)
+            return;
+        if (askAboutError(report, at) != kStopEvent)
+            guard_.enable(at.first, at.second);
+    }
+    if (endRequested_ && running_.empty())
+        endProgram(exitCode_);
 }
 
 bool ProgramRunner::watchdogAllows() {

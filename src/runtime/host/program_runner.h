@@ -7,6 +7,7 @@
 #pragma once
 
 #include "runtime/core/coverage/member_table.h"
+#include "runtime/core/lib/file_transfer.h"
 #include "runtime/core/vm/event_guard.h"
 #include "runtime/core/vm/machine.h"
 #include "runtime/host/prompter.h"
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -54,6 +56,26 @@ struct DialogState {
     bool multiSelect = false;
 };
 
+// What the common members of a visual object keep beside its widget, read from the object's
+// stored properties as its window loads (common_members.cpp).
+struct CommonState {
+    static constexpr int kDragCursor = -12; // ㅋㅅ끌기
+
+    bool parentColor = false;
+    bool parentFont = false;
+    bool parentCtl3D = false;
+    bool parentShowHint = false;
+    bool ctl3D = true;
+    bool showHint = false;
+    int cursor = 0;
+    int dragCursor = kDragCursor;
+    int align = 0;     // ㅈㄹ…
+    int alignment = 0; // ㄴㅇ…
+    int tabOrder = -1;
+    ObjectHandle popup = core::kNoObject;
+    std::string hint; // 풍선말 as written (CP949); the part before the first "|" shows
+};
+
 // One object of the handle table: a window, a designed object, a menu item or an auxiliary
 // object (a text list, canvas, pen, brush, font or bitmap), bound to an owner or free.
 struct HostObject {
@@ -72,6 +94,13 @@ struct HostObject {
     // canvas, pen, brush, bitmap or canvas font acts on.
     std::shared_ptr<Surface> surface;
     std::shared_ptr<DialogState> dialog; // the file, colour and font dialogs
+    std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
+    std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
+    CommonState common;
+    // Members a class keeps as values without a widget setting behind them (caption colours
+    // of windows, bevels of panels, a check box's field values …), by handler, read from the
+    // stored properties on first use (control_members.cpp).
+    std::map<core::MemberId, Value> kept;
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
     bool live = true;
@@ -124,6 +153,12 @@ public:
     // A member read as the language reads it (a property without arguments).
     Value readMember(ObjectHandle object, const std::string& member);
     bool idle() const { return guard_.depth() == 0; }
+    // Whether the program waits for the user: no text runs, or only the ones waiting for the
+    // innermost modal window to close (a text letting events run at a yield point such as
+    // 같이실행해 is still running).
+    bool awaitingInput() const {
+        return running_.size() <= (modalLoopDepths_.empty() ? 0 : modalLoopDepths_.back());
+    }
 
     // IObjectHost
     ObjectHandle designObject(ObjectHandle window, std::string_view upperName) override;
@@ -163,6 +198,36 @@ public:
                        std::span<const Value> args, const Value* assigned);
     Value fontMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                      std::span<const Value> args, const Value* assigned);
+    // The rest of the common set (common_members.cpp) and the members of single classes
+    // (control_members.cpp).
+    Value commonMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                       std::span<const Value> args, const Value* assigned);
+    Value controlMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                        std::span<const Value> args, const Value* assigned);
+    // The common settings of a designed object from its stored properties, applied to its
+    // widget (aligned objects join their parent's align layout).
+    void initCommon(ObjectHandle handle, HostObject& object);
+    // The handle of a designed object of a loaded window; no object when it has none.
+    ObjectHandle handleOf(const objects::Component* component) const;
+    // The handle of the object a widget shows (the window for its client area).
+    ObjectHandle handleOfWidget(const QWidget* widget) const;
+    // The objects that follow this one's colour, font, frame or hint (부모… 참), in turn.
+    void propagateToChildren(ObjectHandle parent);
+    // Shows the sub-items of an object's 팝업메뉴 at a point of the screen.
+    void popUpMenu(ObjectHandle handle, const QPoint& globalAt);
+    // The settings of single classes from the stored properties (control_members.cpp).
+    void initControl(HostObject& object);
+    // A kept member's value (HostObject::kept), from the stored property on first use.
+    Value keptValue(HostObject& object, core::MemberId member);
+    // Whether a button closes its window when clicked (ㅂㅈ닫기).
+    bool closesItsWindow(const HostObject& object);
+    // Whether Enter in a memo goes to the window's default button instead (줄바꾸기 거짓).
+    bool memoPassesEnter(HostObject& object);
+    // A label's shadow (그림자색상, drawn while 입체감 is 참), once the program set either.
+    void applyShadow(HostObject& object);
+    // The members of windows (window_members.cpp).
+    Value windowMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                       std::span<const Value> args, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 
@@ -207,6 +272,21 @@ private:
     bool showColorDialog(DialogState& dialog);
     bool showFontDialog(Surface& font);
     void reportError(const core::RunReport& report);
+    // The error box; `at` is the invocation it stops when "이 사건 멈춤" is pressed. The button
+    // pressed (0 확인, 1 이 사건 멈춤, 2 프로그램 끝내기).
+    int askAboutError(const core::RunReport& report, std::optional<std::pair<ObjectHandle, int>> at);
+    // The error boxes of paint-time events, shown once the paint is over (their events
+    // stay disabled until their box closes).
+    void showPaintErrors();
+    void applyByteLimit(HostObject& object);
+    // 파일복사 and the others (file_transfer_builtins.cpp): the ㅍㅁ… result code.
+    double transferFiles(core::TransferKind kind, const std::string& source, const std::string& target, int show,
+                         const std::string& title);
+    void addFileTransferBuiltins();
+    // 폴더선택창보여 and 폴더선택창보여줘 (folder_dialog_builtins.cpp): the chosen folder or "".
+    std::string chooseFolder(bool offerNewFolder, const std::string& title, const std::string& start);
+    void addFolderDialogBuiltins();
+    void applyButtonKind(HostObject& object);
     bool watchdogAllows();
     void rethrowPending();
     void buildHostBuiltins();
@@ -239,9 +319,12 @@ private:
     bool started_ = false;
     int exitCode_ = 0;
     std::vector<std::pair<ObjectHandle, QEventLoop*>> modalLoops_; // 독점창보여, innermost last
+    std::vector<std::size_t> modalLoopDepths_; // the invocations running as each modal loop began
     QString title_;                                                 // _프로그램제목 once written
     bool pressedByProgram_ = false; // 눌러 and 클릭해: their click nests
     int painting_ = 0;              // paint-time events running: no modal dialogs
+    std::vector<std::pair<core::RunReport, std::pair<ObjectHandle, int>>> paintErrors_;
+    bool paintErrorsDue_ = false;
     std::vector<std::weak_ptr<Surface>> surfaces_; // every surface made, to finish their painters
 
     friend class EventRouter;

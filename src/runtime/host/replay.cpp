@@ -24,6 +24,8 @@ namespace {
 using components::ToCp949;
 
 constexpr int kDragSteps = 4;
+// How soon the replay looks again while a text still runs.
+constexpr int kBusyRetryMs = 1;
 
 // The word at the start of `rest` (split at one blank), and what follows it.
 QString TakeWord(QString& rest) {
@@ -155,6 +157,12 @@ void ReplayDriver::step() {
     QCoreApplication::processEvents();
     if (runner_.ended())
         return;
+    // A text that lets events run (같이실행해, a progress window) is not done yet: the next
+    // line waits for it, as a user's next action would.
+    if (!runner_.awaitingInput()) {
+        QTimer::singleShot(kBusyRetryMs, this, &ReplayDriver::step);
+        return;
+    }
     if (next_ >= lines_.size()) {
         done_ = true;
         runner_.endProgram(0);

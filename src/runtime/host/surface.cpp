@@ -40,6 +40,9 @@ QPainter::CompositionMode PenModeOf(int mode) {
     }
 }
 
+
+} // namespace
+
 Qt::BrushStyle BrushStyleOf(int style) {
     switch (style) {
     case 1: return Qt::NoBrush;
@@ -52,8 +55,6 @@ Qt::BrushStyle BrushStyleOf(int style) {
     default: return Qt::SolidPattern;
     }
 }
-
-} // namespace
 
 Surface::Surface() = default;
 

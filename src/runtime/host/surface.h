@@ -35,6 +35,9 @@ struct FontState {
     QColor color = Qt::black;
 };
 
+// The brush patterns (ㅂㅇ…) as Qt's.
+Qt::BrushStyle BrushStyleOf(int style);
+
 class Surface {
 public:
     // The pen mode that draws as the pen is (ㅍㄱ복사).
@@ -57,6 +60,8 @@ public:
     bool quiet = false;
     // Refreshes the owner after drawing (a layer's widget, a picture box's picture).
     std::function<void()> changed;
+    // A control's background brush (its 붓): applies the brush to the control once changed.
+    std::function<void()> brushChanged;
 
     Surface();
     ~Surface();

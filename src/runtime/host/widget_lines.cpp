@@ -39,6 +39,9 @@ void SetLines(HostObject& object, const QStringList& lines) {
         const QString text = combo->currentText();
         combo->clear();
         combo->addItems(lines);
+        // A sorted combo box keeps its items in order (a list box sorts itself).
+        if (const auto sorted = object.kept.find(core::MemberId::Sorted); sorted != object.kept.end() && sorted->second.asTruth())
+            combo->model()->sort(0);
         if (combo->isEditable())
             combo->setEditText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object.widget.data())) {

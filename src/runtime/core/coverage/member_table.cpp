@@ -59,12 +59,30 @@ constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheck
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
                                 "TQVLabel"sv, "TQVStringGrid"sv};
 // Objects with a canvas of their own.
-constexpr std::array kCanvasOwners = {"TQVForm"sv, "TQVLabel"sv, "TQVMulImage"sv};
+constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
+                                      "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
+                                      "TQVDirTree"sv,  "TQVDBGrid"sv};
+// Objects whose content another of their class can be copied into.
+constexpr std::array kAssignable = {
+    "TQVMultiLabel"sv, "TQVEdit"sv,  "TQVMemo"sv,      "TQVCheckBox"sv,   "TQVRadioButton"sv, "TQVListBox"sv,
+    "TQVComboBox"sv,   "TQVGroupBox"sv, "TQVPanel"sv,  "TQVBitBtn"sv,     "TQVStringGrid"sv,  "TQVMulImage"sv,
+    "TQVScrollBar"sv,  "TQVSplitter"sv, "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv,    "TQVAniGif"sv,
+    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv};
+constexpr std::array kListBox = {"TQVListBox"sv};
+constexpr std::array kComboBox = {"TQVComboBox"sv};
+constexpr std::array kLists = {"TQVListBox"sv, "TQVComboBox"sv};
+constexpr std::array kEdit = {"TQVEdit"sv};
+constexpr std::array kMemo = {"TQVMemo"sv};
+constexpr std::array kCheckBox = {"TQVCheckBox"sv};
+constexpr std::array kLabel = {"TQVLabel"sv};
+constexpr std::array kPanel = {"TQVPanel"sv};
 constexpr std::array kCanvas = {"TCanvas"sv};
 constexpr std::array kPen = {"TPen"sv};
 constexpr std::array kBrush = {"TBrush"sv};
 constexpr std::array kFont = {"TFont"sv};
 constexpr std::array kBitmap = {"TBitmap"sv};
+// Pictures read from and written to files: bitmaps and icons.
+constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
 constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
@@ -139,6 +157,82 @@ constexpr MemberRow kRows[] = {
     {M::ListBeginUpdate, F::Widget, "갱신시작", kTextList},
     {M::ListEndUpdate, F::Widget, "갱신끝", kTextList},
     {M::Font, F::Font, "글꼴", kFonted},
+
+    {M::Assign, F::Common, "할당해", kAssignable},
+    {M::ObjectAt, F::Common, "좌표에있는객체", kWidgets},
+    {M::Ctl3D, F::Common, "입체감", kWidgets},
+    {M::Framed, F::Common, "영역구분", kWidgets},
+    {M::ParentColor, F::Common, "부모색상", kWidgets},
+    {M::ParentFont, F::Common, "부모글꼴", kWidgets},
+    {M::ParentCtl3D, F::Common, "부모입체감", kWidgets},
+    {M::ParentShowHint, F::Common, "부모풍선말", kWidgets},
+    {M::Cursor, F::Common, "커서", kWidgets},
+    {M::DragCursor, F::Common, "드래그커서", kWidgets},
+    {M::Align, F::Common, "정렬양식", kWidgets},
+    {M::TabOrder, F::Common, "탭순서", kWidgets},
+    {M::TabStop, F::Common, "탭정지", kWidgets},
+    {M::Parent, F::Common, "부모", kWidgets},
+    {M::PopupMenu, F::Common, "팝업메뉴", kWidgets},
+    {M::WidgetBrush, F::Common, "붓", kWidgets},
+    {M::Alignment, F::Common, "내용정렬양식", kWidgets},
+    {M::ShowHint, F::Common, "풍선말사용", kWidgets},
+
+    {M::WindowState, F::Control, "창상태", kWindow},
+    {M::WindowFrame, F::Control, "창양식", kWindow},
+    {M::WindowStyle, F::Control, "창형식", kWindow},
+    {M::ActiveWindow, F::Control, "활성화", kWindow},
+    {M::ActiveControl, F::Control, "활성화객체", kWindow},
+    {M::FocusControl, F::Control, "객체활성화해", kWindow},
+    {M::ObjectsAt, F::Control, "객체들", kWindow},
+    {M::ObjectCount, F::Control, "객체수", kWindow},
+    {M::KeyPreview, F::Control, "키융통성", kWindow},
+    {M::MainWindow, F::Control, "기본창", kWindow},
+    {M::SystemMenu, F::Control, "시스템메뉴", kWindow},
+    {M::MaximizeButton, F::Control, "최대아이콘", kWindow},
+    {M::MinimizeButton, F::Control, "최소아이콘", kWindow},
+    {M::RoundWindow, F::Control, "둥근창만들어", kWindow},
+    {M::WindowIcon, F::Control, "아이콘", kWindow},
+    {M::CaptionLeftActive, F::Control, "좌활성색상", kWindow},
+    {M::CaptionLeftInactive, F::Control, "좌비활성색상", kWindow},
+    {M::CaptionRightActive, F::Control, "우활성색상", kWindow},
+    {M::CaptionRightInactive, F::Control, "우비활성색상", kWindow},
+    {M::StandardColors, F::Control, "표준색상", kWindow},
+    {M::Scaled, F::Control, "비율조절", kWindow},
+    {M::ReadOnly, F::Control, "읽기전용", kEdits},
+    {M::Password, F::Control, "암호사용", kEdit},
+    {M::MaxLength, F::Control, "제한글수", kEdits},
+    {M::MaxTextLength, F::Control, "최대문자길이", kEdit},
+    {M::SelStart, F::Control, "선택문자위치", kEdits},
+    {M::SelLength, F::Control, "선택문자길이", kEdits},
+    {M::ClearSelection, F::Control, "선택문자지워", kEdits},
+    {M::HideSelection, F::Control, "선택숨김여부", kEdits},
+    {M::WordWrap, F::Control, "단어구분", kMemo},
+    {M::ScrollBars, F::Control, "스크롤양식", kMemo},
+    {M::WantReturns, F::Control, "줄바꾸기", kMemo},
+    {M::WantTabs, F::Control, "탭키쓰기", kMemo},
+    {M::MemoFind, F::Control, "문자찾아", kMemo},
+    {M::MultiSelect, F::Control, "다중선택", kListBox},
+    {M::SelCount, F::Control, "선택줄수", kListBox},
+    {M::Selected, F::Control, "선택여부", kListBox},
+    {M::Sorted, F::Control, "정렬여부", kLists},
+    {M::Columns, F::Control, "칼럼", kListBox},
+    {M::DropDownCount, F::Control, "드롭다운수", kComboBox},
+    {M::DroppedDown, F::Control, "드롭다운여부", kComboBox},
+    {M::SelectText, F::Control, "문자선택해", kComboBox},
+    {M::ComboStyle, F::Control, "콤보양식", kComboBox},
+    {M::ValueChecked, F::Control, "표시참값", kCheckBox},
+    {M::ValueUnchecked, F::Control, "표시거짓값", kCheckBox},
+    {M::Transparent, F::Control, "투명배경", kLabel},
+    {M::AutoSize, F::Control, "크기자동조절", kLabel},
+    {M::ShadowColor, F::Control, "그림자색상", kLabel},
+    {M::BevelOuter, F::Control, "외부경사", kPanel},
+    {M::Tile, F::Control, "타일", kPanel},
+    {M::TileAligned, F::Control, "타일정렬", kPanel},
+    {M::Glyph, F::Control, "그림", kButton},
+    {M::GlyphLayout, F::Control, "그림위치", kButton},
+    {M::GlyphCount, F::Control, "그림분할", kButton},
+    {M::ButtonKind, F::Control, "버튼종류", kButton},
+    {M::ShortCut, F::Control, "단축키", kMenuItem},
     {M::Background, F::Canvas, "배경", kCanvasOwners},
 
     {M::CanvasMoveTo, F::Canvas, "펜이동", kCanvas},
@@ -186,8 +280,8 @@ constexpr MemberRow kRows[] = {
     {M::FontHandle, F::Font, "핸들", kFont},
     {M::FontAssign, F::Font, "할당해", kFont},
 
-    {M::BitmapLoad, F::Bitmap, "파일읽어", kBitmap},
-    {M::BitmapSave, F::Bitmap, "파일저장해", kBitmap},
+    {M::BitmapLoad, F::Bitmap, "파일읽어", kPictures},
+    {M::BitmapSave, F::Bitmap, "파일저장해", kPictures},
     {M::BitmapClear, F::Bitmap, "그림지워", kBitmap},
     {M::BitmapEmpty, F::Bitmap, "그림존재", kBitmap},
     {M::BitmapWidth, F::Bitmap, "폭", kBitmap},
@@ -195,8 +289,8 @@ constexpr MemberRow kRows[] = {
     {M::BitmapTransparent, F::Bitmap, "투명색", kBitmap},
     {M::BitmapModified, F::Bitmap, "변경여부", kBitmap},
     {M::BitmapCanvas, F::Bitmap, "배경", kBitmap},
-    {M::BitmapHandle, F::Bitmap, "핸들", kBitmap},
-    {M::BitmapAssign, F::Bitmap, "할당해", kBitmap},
+    {M::BitmapHandle, F::Bitmap, "핸들", kPictures},
+    {M::BitmapAssign, F::Bitmap, "할당해", kPictures},
 
     {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
     {M::PictureClear, F::PictureBox, "지워", kPictureBox},
@@ -227,7 +321,8 @@ constexpr std::string_view kRefusedOleMembers[] = {
 // The global entries carried out by the windowed host (host/host_builtins.cpp).
 constexpr std::string_view kHostGlobals[] = {
     "문자창보여", "대화창보여", "위치대화창보여", "입력창보여", "_QVLoad_Wnd", "작업창생성", "작업창소멸",
-    "창생성여부", "같이실행해", "_프로그램제목", "화면높이", "화면폭", "삑소리내", "실행파일명", "인자수", "인자"};
+    "창생성여부", "같이실행해", "_프로그램제목", "화면높이", "화면폭", "삑소리내", "실행파일명", "인자수", "인자",
+    "파일복사", "파일지워", "파일옮겨", "파일명바꿔", "폴더선택창보여", "폴더선택창보여줘"};
 
 std::string Key(std::string_view cls, std::string_view member) {
     return platform::upperName(cls) + "." + platform::upperName(member);

@@ -16,7 +16,9 @@
 namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
-enum class MemberFamily : int { Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Refused, Count };
+enum class MemberFamily : int {
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Refused, Count
+};
 
 enum class MemberId : int {
     // Widgets, windows, menu items, timers and text lists.
@@ -26,6 +28,21 @@ enum class MemberId : int {
     Repaint, Update, Copy, Cut, Paste, Count, WholeText, Add, Insert, Delete, Line, IndexOf, Font, Background,
     ListLoad, ListSave, ListMove, ListExchange, ListValue, ListName, ListIndexOfName, ListEquals, ListAssign,
     ListAppend, ListBeginUpdate, ListEndUpdate,
+    // The rest of the common set of visual objects.
+    Assign, ObjectAt, Ctl3D, Framed, ParentColor, ParentFont, ParentCtl3D, ParentShowHint, Cursor, DragCursor,
+    Align, TabOrder, TabStop, Parent, PopupMenu, WidgetBrush, Alignment, ShowHint,
+    // Members of one class or a few: windows, edits and memos, list and combo boxes, check
+    // boxes, labels, panels, buttons and menu items.
+    WindowState, WindowFrame, WindowStyle, ActiveWindow, ActiveControl, FocusControl, ObjectsAt, ObjectCount,
+    KeyPreview, MainWindow, SystemMenu, MaximizeButton, MinimizeButton, RoundWindow, WindowIcon,
+    CaptionLeftActive,
+    CaptionLeftInactive, CaptionRightActive, CaptionRightInactive, StandardColors, Scaled,
+    ReadOnly, Password, MaxLength, MaxTextLength, SelStart, SelLength, ClearSelection, HideSelection,
+    WordWrap, ScrollBars, WantReturns, WantTabs, MemoFind,
+    MultiSelect, SelCount, Selected, Sorted, Columns, DropDownCount, DroppedDown, SelectText, ComboStyle,
+    ValueChecked, ValueUnchecked, Transparent, AutoSize, ShadowColor,
+    BevelOuter, Tile, TileAligned,
+    Glyph, GlyphLayout, GlyphCount, ButtonKind, ShortCut,
     // Canvases.
     CanvasMoveTo, CanvasLineTo, CanvasRectangle, CanvasEllipse, CanvasFillRect, CanvasFrameRect, CanvasArc,
     CanvasChord, CanvasDraw, CanvasStretchDraw, CanvasCopyRect, CanvasTextOut, CanvasTextRect, CanvasTextWidth,

@@ -69,6 +69,9 @@ std::span<const BuiltinRow> FileBuiltins();
 std::span<const BuiltinRow> SettingsBuiltins();
 std::span<const BuiltinRow> SystemBuiltins();
 std::span<const BuiltinRow> ListBuiltins();
+std::span<const BuiltinRow> StartingBuiltins();
+// The arguments of a command line: split at blanks, a part in double quotes kept whole.
+std::vector<std::string> SplitArguments(std::string_view text);
 
 // The arguments of a call by position; a missing one reads as its type's initial value.
 double NumberArgument(const BuiltinCall& call, std::size_t index);

@@ -1,4 +1,4 @@
-// Files and folders (entries 52, 56-61, 81-102 and 105 without their dialogs): facts about
+// Files and folders (entries 52, 56-61, 81-102, 105 and 106 without their dialogs): facts about
 // files, copies, removals, path parts and the current folder. Every path goes through the
 // system layer, which maps the program's paths onto the file system.
 #include "runtime/core/lib/builtin.h"
@@ -7,6 +7,7 @@
 #include "runtime/core/system/system_layer.h"
 #include "runtime/core/vm/run_error.h"
 #include "platform/atomic_file.h"
+#include "platform/codepage.h"
 #include "storage/file_bytes.h"
 #include "storage/lzhn.h"
 
@@ -28,6 +29,7 @@ constexpr int kHiddenBit = 2;
 constexpr int kFolderBit = 16;
 constexpr int kArchiveBit = 32;
 constexpr std::string_view kSearchSeparators = ";:";
+constexpr char kDesktopExtension[] = ".desktop";
 
 fs::path pathArg(BuiltinCall& c, std::size_t i) { return c.services.system().hostPath(TextArgument(c, i)); }
 Value truth(bool b) { return Value::truth(b); }
@@ -281,6 +283,49 @@ Value removeEmptyFolder(BuiltinCall& c) {
     return truth(fs::is_directory(folder, error) && fs::is_empty(folder, error) && fs::remove(folder, error));
 }
 
+// A value of a desktop entry's Exec line: in double quotes, with '"', '`', '$' and '\\'
+// escaped.
+std::string ExecQuoted(const std::string& word) {
+    std::string out = "\"";
+    for (const char ch : word) {
+        if (ch == '"' || ch == '`' || ch == '$' || ch == '\\')
+            out += '\\';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+// 바로가기만들어: a desktop entry starting the target with its arguments in its folder, with
+// a comment and an icon; the ".desktop" extension added when missing; made executable, as
+// desktops want of launchers they trust.
+Value makeShortcut(BuiltinCall& c) {
+    SystemLayer& system = c.services.system();
+    fs::path link = pathArg(c, 0);
+    if (link.extension() != kDesktopExtension)
+        link += kDesktopExtension;
+    const auto utf8 = [&c](std::size_t i) { return platform::codepage::cp949ToUtf8Lossy(TextArgument(c, i)); };
+    std::string entry = "[Desktop Entry]\nType=Application\nName=" + link.stem().string() + "\nExec=" +
+                        ExecQuoted(pathArg(c, 1).string());
+    if (!utf8(2).empty())
+        entry += " " + utf8(2);
+    entry += "\n";
+    if (!TextArgument(c, 3).empty())
+        entry += "Path=" + system.hostPath(TextArgument(c, 3)).string() + "\n";
+    if (!TextArgument(c, 4).empty())
+        entry += "Comment=" + utf8(4) + "\n";
+    if (!TextArgument(c, 5).empty())
+        entry += "Icon=" + system.hostPath(TextArgument(c, 5)).string() + "\n";
+    try {
+        platform::WriteFileAtomically(link.string(), entry);
+    } catch (const std::exception&) {
+        return truth(false);
+    }
+    std::error_code error;
+    fs::permissions(link, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add, error);
+    return truth(!error);
+}
+
 constexpr BuiltinRow kFiles[] = {
     {"실행파일여부", isExecutable},   {"파일압축해", compressFile},     {"파일압축풀어", expandFile},
     {"파일복사해", copyFile},         {"폴더지워", removeFolder},       {"폴더복사해", copyFolder},
@@ -292,6 +337,7 @@ constexpr BuiltinRow kFiles[] = {
     {"파일검색", searchFile},         {"디스크여유", diskFree},         {"디스크용량", diskSize},
     {"현재경로", currentFolder},      {"현재경로바꿔", setCurrentFolder}, {"디스크현재경로", currentFolder},
     {"폴더만들어", makeFolder},       {"폴더존재여부", folderExists},   {"폴더삭제", removeEmptyFolder},
+    {"바로가기만들어", makeShortcut},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // lines; a list argument that is no object is error 21. Folders are read through the system
 // layer; names come back sorted, in CP949 as the program sees them.
 #include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/wildcard.h"
 #include "runtime/core/lib/library_state.h"
 #include "runtime/core/system/system_layer.h"
 
@@ -14,33 +15,6 @@ namespace fs = std::filesystem;
 namespace hanu::runtime::core {
 
 namespace {
-
-// `*` any run of bytes, `?` one byte, letters without regard to Latin case.
-bool Matches(std::string_view pattern, std::string_view name) {
-    std::size_t p = 0;
-    std::size_t n = 0;
-    std::size_t star = std::string_view::npos;
-    std::size_t resume = 0;
-    const auto fold = [](char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; };
-    const auto same = [&fold](char a, char b) { return fold(a) == fold(b); };
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || (pattern[p] != '*' && same(pattern[p], name[n])))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            resume = n;
-        } else if (star != std::string_view::npos) {
-            p = star + 1;
-            n = ++resume;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
-}
 
 // The last part of a program path.
 std::string_view NameOf(std::string_view programPath) {
@@ -59,7 +33,7 @@ Value findFiles(BuiltinCall& c) {
         if (!entry.is_regular_file(kindError))
             return;
         std::string path = c.services.system().programPath(entry.path());
-        if (Matches(pattern, NameOf(path)))
+        if (WildcardMatches(pattern, NameOf(path)))
             found.push_back(std::move(path));
     };
     if (recursive) {

@@ -1,6 +1,7 @@
 #include "runtime/core/system/sandbox_system.h"
 
 #include "platform/codepage.h"
+#include "runtime/core/system/trash.h"
 #include "runtime/core/value/number_text.h"
 
 namespace hanu::runtime::core {
@@ -83,6 +84,19 @@ bool SandboxSystem::startProgram(const std::filesystem::path& program, const std
 bool SandboxSystem::printFile(const std::filesystem::path& file) {
     requests_.push_back("print " + programPath(file));
     return false;
+}
+
+bool SandboxSystem::openWithDesktop(const std::string& target) {
+    const std::string root = root_.string();
+    requests_.push_back("open " + (target.starts_with(root + "/") ? programPath(target) : target));
+    return false;
+}
+
+bool SandboxSystem::hasDesktopHandler(const std::filesystem::path&) { return false; }
+
+bool SandboxSystem::moveToTrash(const std::filesystem::path& file) {
+    requests_.push_back("trash " + programPath(file));
+    return MoveToTrashIn(file, root_ / kHome.substr(1) / ".local" / "share", 0);
 }
 
 } // namespace hanu::runtime::core

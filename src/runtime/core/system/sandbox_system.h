@@ -23,10 +23,17 @@ public:
     bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder) override;
     bool printFile(const std::filesystem::path& file) override;
+    // Recorded ("open TARGET") and refused.
+    bool openWithDesktop(const std::string& target) override;
+    // No file has a desktop handler in the sandbox.
+    bool hasDesktopHandler(const std::filesystem::path& file) override;
+    // Into the sandbox's own trash (below its home folder), recorded ("trash PATH").
+    bool moveToTrash(const std::filesystem::path& file) override;
 
     const std::filesystem::path& root() const { return root_; }
     // What the program asked of the machine, one line a request ("clock 45000.5",
-    // "power 0", "start /home/a.sh x y", "print /home/a.txt"), in order.
+    // "power 0", "start /home/a.sh x y", "print /home/a.txt", "open /home/a.txt",
+    // "trash /home/a.txt"), in order.
     const std::vector<std::string>& requests() const { return requests_; }
 
 private:

@@ -2,9 +2,12 @@
 
 #include "platform/codepage.h"
 #include "runtime/core/lib/day_number.h"
+#include "runtime/core/system/trash.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,8 @@ std::string HomeFolder() {
     const char* home = std::getenv("HOME");
     return home && *home ? home : "/";
 }
+
+constexpr std::size_t kReadChunk = 4096;
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -41,6 +46,56 @@ bool RunAndWait(const std::vector<std::string>& words) {
     if (waitpid(pid, &status, 0) != pid)
         return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs a program with arguments and waits for it; what it printed when it ran and said yes.
+std::optional<std::string> RunAndRead(const std::vector<std::string>& words) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = ArgumentVector(words);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string out;
+    if (started) {
+        char buffer[kReadChunk];
+        for (ssize_t got = 0; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipe[0]);
+    int status = 0;
+    if (!started || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+// Starts a program found along PATH in a session of its own; true when it started.
+bool SpawnDetached(const std::vector<std::string>& words) {
+    std::vector<char*> argv = ArgumentVector(words);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    return started;
+}
+
+// $XDG_DATA_HOME, else ~/.local/share.
+std::filesystem::path DataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data)
+        return data;
+    return std::filesystem::path(HomeFolder()) / ".local" / "share";
 }
 
 } // namespace
@@ -129,5 +184,17 @@ bool HostSystem::startProgram(const std::filesystem::path& program, const std::v
 }
 
 bool HostSystem::printFile(const std::filesystem::path& file) { return RunAndWait({"lp", file.string()}); }
+
+bool HostSystem::openWithDesktop(const std::string& target) { return SpawnDetached({"xdg-open", target}); }
+
+bool HostSystem::hasDesktopHandler(const std::filesystem::path& file) {
+    const std::optional<std::string> type = RunAndRead({"xdg-mime", "query", "filetype", file.string()});
+    if (!type || type->empty())
+        return false;
+    const std::optional<std::string> handler = RunAndRead({"xdg-mime", "query", "default", *type});
+    return handler && !handler->empty();
+}
+
+bool HostSystem::moveToTrash(const std::filesystem::path& file) { return MoveToTrashIn(file, DataFolder(), std::time(nullptr)); }
 
 } // namespace hanu::runtime::core

@@ -42,6 +42,14 @@ public:
                               const std::filesystem::path& folder) = 0;
     // Sends a file to the printer; true when the print request was accepted.
     virtual bool printFile(const std::filesystem::path& file) = 0;
+    // Opens a file or an address with the desktop's handler for it; true when a handler
+    // was started.
+    virtual bool openWithDesktop(const std::string& target) = 0;
+    // Whether the desktop has a default application for the file's type.
+    virtual bool hasDesktopHandler(const std::filesystem::path& file) = 0;
+    // Moves a file or folder to the user's trash (the desktop's trash folder, from where it
+    // can be restored); true when it went.
+    virtual bool moveToTrash(const std::filesystem::path& file) = 0;
 
 protected:
     // The shared part of hostPath: the text in UTF-8, separators and the drive, no folder
@@ -62,6 +70,9 @@ public:
     bool startProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder) override;
     bool printFile(const std::filesystem::path& file) override;
+    bool openWithDesktop(const std::string& target) override;
+    bool hasDesktopHandler(const std::filesystem::path& file) override;
+    bool moveToTrash(const std::filesystem::path& file) override;
 };
 
 } // namespace hanu::runtime::core

@@ -24,6 +24,7 @@ public:
     void leave(ObjectHandle object, int eventId);
     // "이 사건 멈춤": the pair never fires again in this run.
     void disable(ObjectHandle object, int eventId) { disabled_.insert({object, eventId}); }
+    void enable(ObjectHandle object, int eventId) { disabled_.erase({object, eventId}); }
     int depth() const { return static_cast<int>(active_.size()); }
 
     // Enters on construction when admitted and leaves on destruction.
