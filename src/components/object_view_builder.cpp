@@ -3,7 +3,7 @@
 #include "components/captioned_area.h"
 #include "components/effect_label.h"
 #include "components/gauge.h"
-#include "components/picture_box.h"
+#include "components/shaped_window.h"
 #include "components/property_readers.h"
 #include "components/stored_pictures.h"
 #include "objects/value_domains.h"
@@ -79,7 +79,7 @@ QWidget* makeGrid(QWidget* parent) { return new QTableWidget(parent); }
 QWidget* makeScrollBar(QWidget* parent) { return new QScrollBar(parent); }
 QWidget* makeGauge(QWidget* parent) { return new TQVPrgBar(parent); }
 QWidget* makeEffectLabel(QWidget* parent) { return new TQVMulLabel(parent); }
-QWidget* makePictureBox(QWidget* parent) { return new TQVImageEx(parent); }
+QWidget* makePictureBox(QWidget* parent) { return new TQVCoolForm(parent); }
 
 QWidget* makeComboBox(QWidget* parent) {
     auto* combo = new QComboBox(parent);
@@ -179,13 +179,16 @@ void syncMultiButton(QWidget& view, const Component& object) {
     area.setGlyph(GlyphOf(object));
 }
 
-// The picture box draws its picture stretched, through its effect when the picture is new.
+// The picture box draws its picture stretched, through its effect when the picture is new,
+// and may give its window the picture's shape.
 void syncPictureBox(QWidget& view, const Component& object) {
-    auto& box = as<TQVImageEx>(view);
+    auto& box = as<TQVCoolForm>(view);
     box.setBoxWidth(IntegerOf(object, "BoxWidth", TQVGraphicEx::kDefaultBoxWidth));
     box.setEffect(IntegerOf(object, "Effect"));
     box.setPicture(StoredImageOf(object, "Picture.Data"));
     box.setAutoSize(FlagOf(object, "AutoSize"));
+    box.setDraggable(FlagOf(object, "Draggable", true));
+    box.setTransFrmed(FlagOf(object, "TransFrmed"));
 }
 
 // The backgrounds show the picture they store.

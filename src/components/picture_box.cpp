@@ -2,6 +2,7 @@
 
 #include "components/dialogs/fx_select_dialog.h"
 
+#include <QEventLoop>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,6 +39,31 @@ bool TQVGraphicEx::ShowEffectDialog() {
     return true;
 }
 
+void TQVGraphicEx::startEffect() {
+    pending_ = false;
+    // The effect draws the picture over what the control showed.
+    if (canvas_.size() != size()) {
+        canvas_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        canvas_.fill(Qt::transparent);
+    }
+    player_.start(effect_, source_, &canvas_, boxWidth_);
+}
+
+void TQVGraphicEx::PlayEffect() {
+    if (source_.isNull() || width() <= 0 || height() <= 0)
+        return;
+    finishEffect();
+    startEffect();
+    update();
+    if (!player_.isPlaying())
+        return;
+    // Closing the window while the effect plays ends the wait too.
+    QEventLoop loop;
+    connect(&player_, &EffectPlayer::finished, &loop, &QEventLoop::quit);
+    connect(&player_, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void TQVGraphicEx::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (designing_) {
@@ -46,15 +72,8 @@ void TQVGraphicEx::paintEvent(QPaintEvent*) {
     }
     if (source_.isNull() || width() <= 0 || height() <= 0)
         return;
-    if (pending_ && !player_.isPlaying()) {
-        pending_ = false;
-        // The effect draws the new picture over what the control showed.
-        if (canvas_.size() != size()) {
-            canvas_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-            canvas_.fill(Qt::transparent);
-        }
-        player_.start(effect_, source_, &canvas_, boxWidth_);
-    }
+    if (pending_ && !player_.isPlaying())
+        startEffect();
     if (player_.isPlaying() || canvas_.size() == size())
         painter.drawImage(0, 0, canvas_);
     else

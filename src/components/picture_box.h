@@ -26,7 +26,7 @@ public:
     // A value whose low byte is 2 or more is kept as that byte; any other value keeps 2.
     void setBoxWidth(int width);
     // The designer outlines the control with a dashed line.
-    void setDesigning(bool designing);
+    virtual void setDesigning(bool designing);
 
     bool effectPending() const { return pending_; }
     void setEffectPending(bool pending) { pending_ = pending; }
@@ -34,6 +34,9 @@ public:
     // Draws what is left of an effect under way at once.
     void finishEffect() { player_.finishNow(); }
     EffectPlayer& player() { return player_; }
+    // Plays the stored effect now and returns when it has finished, the application running
+    // meanwhile (a control without a picture or without area returns at once).
+    void PlayEffect();
 
     // Opens the effect dialog with the control's effect and cell size; on OK keeps the chosen
     // effect and dot size (below 2 it becomes 2). True on OK.
@@ -49,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void startEffect();
+
     std::uint8_t effect_ = 0;
     std::uint8_t boxWidth_ = kDefaultBoxWidth;
     bool designing_ = false;

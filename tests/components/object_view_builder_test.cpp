@@ -51,7 +51,7 @@ TEST(ObjectViews, EachVisualKindGetsItsControlAndOthersNone) {
         {kind::RadioButton, "QRadioButton"},                   {kind::ListBox, "QListWidget"},
         {kind::ComboBox, "QComboBox"},                         {kind::GroupBox, "QGroupBox"},
         {kind::Panel, "hanu::components::CaptionedArea"},      {kind::BitBtn, "QPushButton"},
-        {kind::StringGrid, "QTableWidget"},                    {kind::MulImage, "hanu::components::TQVImageEx"},
+        {kind::StringGrid, "QTableWidget"},                    {kind::MulImage, "hanu::components::TQVCoolForm"},
         {kind::ScrollBar, "QScrollBar"},                       {kind::Splitter, "hanu::components::CaptionedArea"},
         {kind::MediaPlayer, "hanu::components::CaptionedArea"}, {kind::OleContainer, "hanu::components::CaptionedArea"},
         {kind::ProgressBar, "hanu::components::TQVPrgBar"},                   {kind::MultiBtn, "hanu::components::CaptionedArea"},

@@ -162,6 +162,8 @@ public:
                        std::span<const Value> args, const Value* assigned);
     Value fontMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                      std::span<const Value> args, const Value* assigned);
+    // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
+    Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 
     // Drawing surfaces: the owner's own (made on first use, covering the owner), a new bound
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).

@@ -16,7 +16,7 @@
 namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
-enum class MemberFamily : int { Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Refused, Count };
+enum class MemberFamily : int { Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Component, Refused, Count };
 
 enum class MemberId : int {
     // Widgets, windows, menu items, timers and text lists.
@@ -43,6 +43,12 @@ enum class MemberId : int {
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
+    // Our own drawn components: the gauge, the effect label and the picture box's effect.
+    GaugeBackColor, GaugeBarColor1, GaugeBarColor2, GaugeBarColor3, GaugeBorder, GaugeSect, GaugeKind, GaugeMax,
+    GaugeMin, GaugePosition, GaugeShowText,
+    LabelOutlined, LabelOutlineColor, LabelShadowColor, LabelShadowLength, LabelTransparent, LabelRaiseSunk,
+    LabelBitmapFit, LabelTextAlign, LabelColor,
+    PictureEffect, PictureBoxWidth, PictureDrawEffect, PictureEffectDialog, PictureShaped,
     // Members refused on this system (error 103).
     Refused,
     Count_,
