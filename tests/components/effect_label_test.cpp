@@ -165,8 +165,9 @@ TEST(EffectLabel, TransparentLabelKeepsOnlyItsTextAndDecorations) {
     for (int y = 0; y < glyphs.height(); ++y)
         for (int x = 0; x < glyphs.width(); ++x) {
             shown += shadowed.pixelColor(x, y).alpha() != 0;
-            if (glyphs.pixelColor(x, y).alpha())
+            if (glyphs.pixelColor(x, y).alpha()) {
                 EXPECT_EQ(shadowed.pixelColor(x, y), kInk);
+            }
         }
     EXPECT_GT(shown, 0);
     EXPECT_EQ(shadowed.pixelColor(119, 39).alpha(), 0);

@@ -16,6 +16,8 @@ using components::TQVPrgBar;
 
 const QColor kBack(0x10, 0x20, 0x30);
 const QColor kBar(0x00, 0xC0, 0x00);
+const QColor kBorder1(0x40, 0x40, 0x40);
+const QColor kBorder2(0xF0, 0xF0, 0xF0);
 
 // A one-colour gauge without text, so every pixel is bar, background or border.
 struct Gauge {
@@ -24,8 +26,11 @@ struct Gauge {
     GaugeLook look;
 
     Gauge() {
+        look = bar.look();
         look.backgroundColor = kBack;
         look.barColor1 = kBar;
+        look.borderColor1 = kBorder1;
+        look.borderColor2 = kBorder2;
         look.colorStyle = GaugeLook::ColorStyle::OneColor;
         look.showPosText = false;
         bar.setLook(look);
@@ -49,8 +54,10 @@ TEST(Gauge, HalfwayFillsHalfTheTrackInsideTheBorder) {
     EXPECT_EQ(image.pixelColor(1, 10), kBar);
     EXPECT_EQ(image.pixelColor(99, 10), kBar);
     EXPECT_EQ(image.pixelColor(100, 10), kBack);
-    EXPECT_EQ(image.pixelColor(0, 10), g.look.borderColor1);
-    EXPECT_EQ(image.pixelColor(199, 10), g.look.borderColor2);
+    EXPECT_EQ(image.pixelColor(0, 10), kBorder1);
+    EXPECT_EQ(image.pixelColor(199, 10), kBorder2);
+    EXPECT_EQ(image.pixelColor(199, 0), kBorder1); // the upper line reaches the right end
+    EXPECT_EQ(image.pixelColor(0, 19), kBorder1);
 }
 
 TEST(Gauge, EachBarDirectionLeavesTheBackgroundOnItsFarSide) {
