@@ -1,5 +1,7 @@
 #include "platform/library_exports.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -255,21 +257,45 @@ std::vector<std::string> LibrarySearchPath() {
     return folders;
 }
 
+std::vector<std::string> LibraryFileCandidates(const std::string& declared) {
+    constexpr std::string_view kWindowsSuffix = ".dll";
+    std::vector<std::string> candidates{declared};
+    const bool windowsName =
+        declared.size() > kWindowsSuffix.size() &&
+        std::equal(kWindowsSuffix.begin(), kWindowsSuffix.end(), declared.end() - kWindowsSuffix.size(),
+                   [](char suffix, char c) { return std::tolower(static_cast<unsigned char>(c)) == suffix; });
+    if (windowsName) {
+        const fs::path path(declared);
+        const std::string stem = path.stem().string();
+        candidates.push_back((path.parent_path() / ("lib" + stem + ".so")).string());
+        candidates.push_back((path.parent_path() / (stem + ".so")).string());
+    }
+    return candidates;
+}
+
 std::optional<std::string> FindLibrary(const std::string& name, const std::string& preferredFolder) {
     std::error_code ec;
     if (name.empty())
         return std::nullopt;
-    if (name.find('/') != std::string::npos)
-        return fs::is_regular_file(name, ec) ? std::optional(name) : std::nullopt;
-    if (!preferredFolder.empty()) {
-        const fs::path candidate = fs::path(preferredFolder) / name;
-        if (fs::is_regular_file(candidate, ec))
-            return candidate.string();
+    const std::vector<std::string> candidates = LibraryFileCandidates(name);
+    if (name.find('/') != std::string::npos) {
+        for (const std::string& candidate : candidates) {
+            if (fs::is_regular_file(candidate, ec))
+                return candidate;
+        }
+        return std::nullopt;
     }
-    for (const std::string& folder : LibrarySearchPath()) {
-        const fs::path candidate = fs::path(folder) / name;
-        if (fs::is_regular_file(candidate, ec))
-            return candidate.string();
+    std::vector<std::string> folders;
+    if (!preferredFolder.empty())
+        folders.push_back(preferredFolder);
+    for (std::string& folder : LibrarySearchPath())
+        folders.push_back(std::move(folder));
+    for (const std::string& folder : folders) {
+        for (const std::string& candidate : candidates) {
+            const fs::path path = fs::path(folder) / candidate;
+            if (fs::is_regular_file(path, ec))
+                return path.string();
+        }
     }
     return std::nullopt;
 }

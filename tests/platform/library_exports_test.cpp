@@ -96,6 +96,17 @@ TEST(LibraryExports, FindLibraryPrefersTheGivenFolder) {
     EXPECT_NE(FindLibrary("libc.so.6", dir.file("elsewhere")), dir.file("libc.so.6"));
     EXPECT_EQ(FindLibrary("no-such-library-xyz.so", dir.path()), std::nullopt);
     EXPECT_EQ(FindLibrary(dir.file("libc.so.6"), ""), dir.file("libc.so.6"));
+}
+
+TEST(LibraryExports, AWindowsLibraryNameIsAlsoTriedAsASharedObject) {
+    EXPECT_EQ(LibraryFileCandidates("hanutest.DLL"), (std::vector<std::string>{"hanutest.DLL", "libhanutest.so", "hanutest.so"}));
+    EXPECT_EQ(LibraryFileCandidates("/opt/x/Tools.dll"),
+              (std::vector<std::string>{"/opt/x/Tools.dll", "/opt/x/libTools.so", "/opt/x/Tools.so"}));
+    EXPECT_EQ(LibraryFileCandidates("libm.so.6"), (std::vector<std::string>{"libm.so.6"}));
+    TempDir dir;
+    test::writeFileBytes(dir.file("libtools.so"), "x");
+    EXPECT_EQ(FindLibrary("tools.dll", dir.path()), dir.file("libtools.so"));
+    EXPECT_EQ(FindLibrary(dir.file("tools.dll"), ""), dir.file("libtools.so"));
     EXPECT_EQ(FindLibrary("", dir.path()), std::nullopt);
 }
 

@@ -1,5 +1,7 @@
 #include "run_fixture.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,9 +48,17 @@ std::string BuiltPrograms::build(const std::vector<std::string>& windows, const 
     }
     const CommandResult made = runCommand(command + " 2>&1");
     EXPECT_EQ(made.exitCode, 0) << made.output;
+    const auto copyAll = [this](const std::string& into) {
+        std::filesystem::create_directories(into);
+        for (const std::string& file : besideProgram)
+            std::filesystem::copy_file(file, std::filesystem::path(into) / std::filesystem::path(file).filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    };
+    copyAll(folder + "/Execute");
     const CommandResult built =
         runCommand(Quoted(hanucPath()) + " build " + Quoted(folder + "/p.qvp") + " --out " + Quoted(folder + "/bin") + " 2>&1");
     EXPECT_EQ(built.exitCode, 0) << built.output;
+    copyAll(folder + "/bin");
     return folder + "/bin/p.exe";
 }
 

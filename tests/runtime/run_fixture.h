@@ -30,6 +30,9 @@ public:
     ProgramRun runWith(const std::string& program, const std::string& environment, const std::string& replay);
 
     TempDir dir;
+    // Files copied into each project's Execute folder before the check and beside the
+    // program after the build (the libraries its user functions declare).
+    std::vector<std::string> besideProgram;
 
 private:
     int built_ = 0;

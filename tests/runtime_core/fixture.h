@@ -25,6 +25,7 @@ struct TestObject {
     std::map<std::string, Value> properties; // by upper-cased registry key
     std::vector<std::string> lines;          // a text list's lines (CP949)
     std::vector<FunctionSlot> slots;
+    std::string library; // a user-function object's declared library (CP949)
     bool live = true;
 };
 
@@ -48,6 +49,7 @@ public:
                      const Value& value) override;
     Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
     const std::vector<FunctionSlot>* functionSlots(ObjectHandle object) override;
+    std::string functionLibrary(ObjectHandle object) override { return objects_.at(object).library; }
     void setListLines(ObjectHandle list, std::vector<std::string> lines) override;
 
 private:

@@ -19,9 +19,6 @@ void* found(NativeLibraries& libraries, const std::string& library, const std::s
 }
 
 TEST(NativeLibraries, ADllNameIsFoundAsASharedLibraryBesideTheProgramOrOnTheSystemPath) {
-    EXPECT_EQ(LibraryFileCandidates("hanutest.DLL"), (std::vector<std::string>{"hanutest.DLL", "libhanutest.so", "hanutest.so"}));
-    EXPECT_EQ(LibraryFileCandidates("libm.so.6"), (std::vector<std::string>{"libm.so.6"}));
-
     NativeLibraries beside(HANU_NATIVE_FIXTURE_DIR);
     EXPECT_NE(found(beside, "hanutest.dll", "hanu_add"), nullptr);
     EXPECT_TRUE(std::holds_alternative<FunctionMissing>(beside.Find("hanutest.dll", "no_such_function")));

@@ -59,6 +59,8 @@ ProgramRunner::ProgramRunner(const ProgramData& data, QIcon icon, RunSettings se
     machine_.setHostBuiltins(&builtins_);
     // Settings files named without a folder live in a folder of the program's own.
     machine_.state().programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    // Declared libraries are looked for beside the program first.
+    machine_.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
 }
 
 ProgramRunner::~ProgramRunner() {

@@ -140,6 +140,7 @@ public:
                      const Value& value) override;
     Value callMember(ObjectHandle object, const std::string& key, std::span<const Value> args) override;
     const std::vector<core::FunctionSlot>* functionSlots(ObjectHandle object) override;
+    std::string functionLibrary(ObjectHandle object) override;
 
     // Members (member_dispatch.cpp): the handler the member table names for the live object's
     // class; a member the class lists without a handler is error 38, one it does not list 34.
@@ -164,6 +165,8 @@ public:
                      std::span<const Value> args, const Value* assigned);
     // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
     Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // A user-function object's library members (function_members.cpp).
+    Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 
     // Drawing surfaces: the owner's own (made on first use, covering the owner), a new bound
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).

@@ -72,6 +72,7 @@ constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDi
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
 constexpr std::array kColorDialog = {"TQVColorDialog"sv};
 constexpr std::array kFontDialog = {"TQVFontDialog"sv};
+constexpr std::array kFunction = {"TQVFunction"sv};
 
 using F = MemberFamily;
 using M = MemberId;
@@ -229,6 +230,9 @@ constexpr MemberRow kRows[] = {
     {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
     {M::PictureClear, F::PictureBox, "지워", kPictureBox},
 
+    {M::FunctionConnected, F::Function, "연결여부", kFunction},
+    {M::FunctionLibrary, F::Function, "연결파일", kFunction},
+    {M::FunctionConvention, F::Function, "연결종류", kFunction},
     {M::DialogShow, F::Dialog, "보여", kDialogs},
     {M::DialogFileName, F::Dialog, "파일명", kFileDialog},
     {M::DialogFilter, F::Dialog, "파일종류", kFileDialog},

@@ -16,7 +16,9 @@
 namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
-enum class MemberFamily : int { Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Component, Refused, Count };
+enum class MemberFamily : int {
+    Widget, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Refused, Count
+};
 
 enum class MemberId : int {
     // Widgets, windows, menu items, timers and text lists.
@@ -49,6 +51,8 @@ enum class MemberId : int {
     LabelOutlined, LabelOutlineColor, LabelShadowColor, LabelShadowLength, LabelTransparent, LabelRaiseSunk,
     LabelBitmapFit, LabelTextAlign, LabelColor,
     PictureEffect, PictureBoxWidth, PictureDrawEffect, PictureEffectDialog, PictureShaped,
+    // User-function objects: the library their functions are declared in.
+    FunctionConnected, FunctionLibrary, FunctionConvention,
     // Members refused on this system (error 103).
     Refused,
     Count_,

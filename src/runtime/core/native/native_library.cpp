@@ -1,38 +1,12 @@
 #include "runtime/core/native/native_library.h"
 
+#include "platform/library_exports.h"
+
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace hanu::runtime::native {
-namespace {
-
-constexpr std::string_view kWindowsSuffix = ".dll";
-
-bool endsWithWindowsSuffix(const std::string& name) {
-    if (name.size() <= kWindowsSuffix.size())
-        return false;
-    const std::string tail = name.substr(name.size() - kWindowsSuffix.size());
-    return std::equal(tail.begin(), tail.end(), kWindowsSuffix.begin(), kWindowsSuffix.end(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
-
-} // namespace
-
-std::vector<std::string> LibraryFileCandidates(const std::string& declared) {
-    std::vector<std::string> candidates{declared};
-    if (endsWithWindowsSuffix(declared)) {
-        const std::filesystem::path path(declared);
-        const std::string stem = path.stem().string();
-        const std::filesystem::path folder = path.parent_path();
-        candidates.push_back((folder / ("lib" + stem + ".so")).string());
-        candidates.push_back((folder / (stem + ".so")).string());
-    }
-    return candidates;
-}
-
 NativeLibraries::NativeLibraries(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
 NativeLibraries::~NativeLibraries() {
@@ -43,7 +17,7 @@ NativeLibraries::~NativeLibraries() {
 void* NativeLibraries::load(const std::string& library) {
     if (const auto it = loaded_.find(library); it != loaded_.end())
         return it->second;
-    const std::vector<std::string> candidates = LibraryFileCandidates(library);
+    const std::vector<std::string> candidates = platform::LibraryFileCandidates(library);
     void* handle = nullptr;
     // The program's own folder first, then what the system's loader finds.
     if (!programFolder_.empty()) {

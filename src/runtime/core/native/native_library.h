@@ -16,9 +16,6 @@ struct LibraryMissing {};
 struct FunctionMissing {};
 using Lookup = std::variant<void*, LibraryMissing, FunctionMissing>;
 
-// The file names a declared library name is tried as, in order.
-std::vector<std::string> LibraryFileCandidates(const std::string& declared);
-
 class NativeLibraries {
 public:
     explicit NativeLibraries(std::string programFolder);

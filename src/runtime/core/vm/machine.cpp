@@ -1,6 +1,7 @@
 #include "runtime/core/vm/machine.h"
 
 #include "runtime/core/lib/day_number.h"
+#include "runtime/core/native/native_call.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "platform/codepage.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <variant>
 
 namespace hanu::runtime::core {
 
@@ -58,9 +60,13 @@ struct Machine::Frame {
 };
 
 struct Machine::FunctionCode {
+    std::string name; // as the head writes it: a declared library's export has this name
     CompiledText code;
+    bool compiled = false;
+    CompileScope scope;
     TextPlace place;
     std::vector<TTypeCode> parameterTypes;
+    TTypeCode resultType = script::kTypeNone;
     bool hasResult = false;
 };
 
@@ -646,20 +652,28 @@ Value Machine::callUser(ObjectHandle function, const std::string& name, std::vec
         entry = std::make_unique<FunctionCode>();
         const script::HeadName headName = reader.ReadName(heads[static_cast<std::size_t>(slot)]);
         const script::HeadEntry head = reader.ReadEntry(heads[static_cast<std::size_t>(slot)]);
-        const TTypeCode resultType = script::ResultTypeOf(headName.keyword);
-        CompileScope scope;
+        entry->name = headName.name;
+        entry->resultType = script::ResultTypeOf(headName.keyword);
+        CompileScope& scope = entry->scope;
         const ObjectHandle window = host_.windowOf(function);
         scope.windowName = window == kNoObject ? std::string() : host_.nameOf(window);
-        entry->hasResult = resultType != script::kTypeNone;
+        entry->hasResult = entry->resultType != script::kTypeNone;
         if (entry->hasResult)
-            scope.predeclared.push_back({script::ResultVariableName(), resultType, {}});
+            scope.predeclared.push_back({script::ResultVariableName(), entry->resultType, {}});
         for (std::size_t i = 0; i < head.parameterNames.size(); ++i) {
             const TTypeCode type = static_cast<TTypeCode>(head.entry.argTypes[i]);
             scope.predeclared.push_back({head.parameterNames[i], type, {}});
             entry->parameterTypes.push_back(type);
         }
         entry->place = {scope.windowName, host_.nameOf(function), headName.name};
-        entry->code = Compile((*slots)[static_cast<std::size_t>(slot)].body, scope, system_, globalTable_);
+    }
+    // A declared library's function runs its export; the body is not run.
+    const std::string library = host_.functionLibrary(function);
+    if (!library.empty())
+        return callLibrary(library, *entry, args);
+    if (!entry->compiled) {
+        entry->code = Compile((*slots)[static_cast<std::size_t>(slot)].body, entry->scope, system_, globalTable_);
+        entry->compiled = true;
     }
     if (frames_.size() >= static_cast<std::size_t>(kMaxFrames))
         throw RunError(rtTooDeep);
@@ -682,6 +696,66 @@ Value Machine::callUser(ObjectHandle function, const std::string& name, std::vec
         frame.locals[i] = InitialValue(entry->code.locals[i].type);
     execute(frame);
     return entry->hasResult ? frame.locals[0] : Value();
+}
+
+namespace {
+
+// The C type a declared parameter or result crosses the call as; objects and any-values
+// cannot cross (error 19).
+native::NativeType NativeTypeOf(TTypeCode type) {
+    switch (type) {
+    case script::kTypeNumber: return native::NativeType::Number;
+    case script::kTypeTruth: return native::NativeType::Truth;
+    case script::kTypeText: return native::NativeType::Text;
+    case script::kTypeNone: return native::NativeType::Void;
+    default: throw RunError(rtBadArgument);
+    }
+}
+
+} // namespace
+
+void Machine::setProgramFolder(std::string folder) {
+    programFolder_ = std::move(folder);
+    libraries_.reset();
+}
+
+void Machine::releaseLibrary(const std::string& library) {
+    if (libraries_)
+        libraries_->Release(platform::codepage::cp949ToUtf8Lossy(library));
+}
+
+Value Machine::callLibrary(const std::string& library, const FunctionCode& entry, const std::vector<Value>& args) {
+    std::vector<native::NativeValue> arguments;
+    for (std::size_t i = 0; i < entry.parameterTypes.size(); ++i) {
+        const Value value = i < args.size() ? args[i].unwrapped() : InitialValue(entry.parameterTypes[i]);
+        switch (NativeTypeOf(entry.parameterTypes[i])) {
+        case native::NativeType::Number: arguments.push_back(native::NativeValue::OfNumber(value.asNumber())); break;
+        case native::NativeType::Truth: arguments.push_back(native::NativeValue::OfTruth(value.asTruth())); break;
+        case native::NativeType::Text: arguments.push_back(native::NativeValue::OfText(value.asText())); break;
+        case native::NativeType::Void: throw RunError(rtBadArgument);
+        }
+    }
+    const native::NativeType resultType = NativeTypeOf(entry.resultType);
+    if (!libraries_)
+        libraries_ = std::make_unique<native::NativeLibraries>(programFolder_);
+    const native::Lookup lookup = libraries_->Find(platform::codepage::cp949ToUtf8Lossy(library), entry.name);
+    if (std::holds_alternative<native::LibraryMissing>(lookup))
+        throw RunError(rtLibrary, script::DllNotFoundLine() + "(" + library + ")");
+    if (std::holds_alternative<native::FunctionMissing>(lookup))
+        throw RunError(rtLibrary, script::DllFunctionMissingLine() + "(" + library + ", " + entry.name + ")");
+    native::NativeValue result;
+    try {
+        result = native::CallNative(std::get<void*>(lookup), arguments, resultType);
+    } catch (const std::runtime_error&) {
+        throw RunError(rtBadArgument); // libffi could not prepare a call of this shape
+    }
+    switch (resultType) {
+    case native::NativeType::Number: return Value::number(result.number);
+    case native::NativeType::Truth: return Value::truth(result.truth);
+    case native::NativeType::Text: return Value::text(std::move(result.text));
+    case native::NativeType::Void: break;
+    }
+    return {};
 }
 
 } // namespace hanu::runtime::core

@@ -9,6 +9,7 @@
 #include "runtime/core/compile/compiler.h"
 #include "runtime/core/lib/builtin.h"
 #include "runtime/core/lib/library_state.h"
+#include "runtime/core/native/native_library.h"
 #include "runtime/core/system/system_layer.h"
 #include "runtime/core/value/array.h"
 #include "runtime/core/vm/object_host.h"
@@ -118,6 +119,11 @@ public:
     // the machine.
     void useSystem(SystemLayer& layer) { systemLayer_ = &layer; }
 
+    // The folder declared libraries are looked for first (the program's own; UTF-8).
+    void setProgramFolder(std::string folder);
+    // Unloads a declared library (CP949 name): its object was given another one.
+    void releaseLibrary(const std::string& library);
+
 private:
     struct Frame;
     struct FunctionCode;
@@ -128,6 +134,7 @@ private:
     RunResult invoke(const TextRun& run);
     void execute(Frame& frame);
     Value callUser(ObjectHandle function, const std::string& name, std::vector<Value> args);
+    Value callLibrary(const std::string& library, const FunctionCode& entry, const std::vector<Value>& args);
     void countStep();
     Value callBuiltin(const BuiltinEntry& entry, BuiltinCall& call);
     void noteFrame(const Frame& frame);
@@ -150,6 +157,8 @@ private:
     HostSystem hostSystem_;
     SystemLayer* systemLayer_ = &hostSystem_;
     LibraryState state_;
+    std::string programFolder_;
+    std::unique_ptr<native::NativeLibraries> libraries_; // made at the first library call
 };
 
 } // namespace hanu::runtime::core

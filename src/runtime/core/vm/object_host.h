@@ -53,6 +53,9 @@ public:
 
     // The slots of a user-function object; nullptr when the object holds none.
     virtual const std::vector<FunctionSlot>* functionSlots(ObjectHandle object) = 0;
+    // The library a user-function object declares its functions in (its 연결파일, CP949);
+    // empty when its functions are written in the language.
+    virtual std::string functionLibrary(ObjectHandle) { return {}; }
 };
 
 } // namespace hanu::runtime::core
