@@ -143,28 +143,23 @@ const QImage& TQVPrgBar::barPicture() const {
     const QColor& c3 = look_.barColor3;
     switch (d) {
     case Direction::LeftToRight:
-    case Direction::TopToBottom: {
-        const bool vertical = d == Direction::LeftToRight;
-        const int length = vertical ? w : h;
-        const int across = vertical ? h : w;
-        if (!three) {
-            gradientLines(painter, vertical, 0, length, across, c1, c2);
-        } else {
-            gradientLines(painter, vertical, 0, length / 2, across, c1, c2);
-            gradientLines(painter, vertical, length / 2, length - length / 2, across, c2, c3);
-        }
-        break;
-    }
     case Direction::RightToLeft:
-    case Direction::BottomToTop: {
-        const bool vertical = d == Direction::RightToLeft;
+    case Direction::BottomToTop:
+    case Direction::TopToBottom: {
+        // The lines run from x = 0 (or y = 0); a bar growing from the right (or the bottom)
+        // starts its gradient with the last colour.
+        const bool vertical = isHorizontal(d);
+        const bool reversed = d == Direction::RightToLeft || d == Direction::BottomToTop;
         const int length = vertical ? w : h;
         const int across = vertical ? h : w;
+        const QColor& end = three ? c3 : c2;
+        const QColor& first = reversed ? end : c1;
+        const QColor& last = reversed ? c1 : end;
         if (!three) {
-            gradientLines(painter, vertical, 0, length, across, c2, c1);
+            gradientLines(painter, vertical, 0, length, across, first, last);
         } else {
-            gradientLines(painter, vertical, 0, length / 2, across, c3, c2);
-            gradientLines(painter, vertical, length / 2, length - length / 2, across, c2, c1);
+            gradientLines(painter, vertical, 0, length / 2, across, first, c2);
+            gradientLines(painter, vertical, length / 2, length - length / 2, across, c2, last);
         }
         break;
     }

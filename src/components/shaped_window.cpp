@@ -93,6 +93,12 @@ void TQVCoolForm::applyShape() {
     top->setMask(region.translated(mapTo(top, QPoint(0, 0))));
 }
 
+void TQVCoolForm::showEvent(QShowEvent* event) {
+    TQVImageEx::showEvent(event);
+    if (transFrmed_)
+        applyShape();
+}
+
 void TQVCoolForm::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && transFrmed_ && draggable_ && !designing_) {
         if (QWindow* handle = window()->windowHandle()) {

@@ -33,6 +33,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The window is laid out when it is first shown: the shape is placed again then.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyShape();

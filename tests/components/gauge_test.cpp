@@ -168,6 +168,12 @@ TEST(Gauge, ThreeColourBarRunsFromTheFirstColourToTheLast) {
     EXPECT_EQ(image.pixelColor(99, 5), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(100, 5), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(199, 5), QColor(0, 0, 255));
+    // Growing from the right, the gradient starts with the last colour.
+    g.look.direction = GaugeLook::Direction::RightToLeft;
+    g.Apply();
+    const QImage reversed = g.bar.render();
+    EXPECT_EQ(reversed.pixelColor(0, 5), QColor(0, 0, 255));
+    EXPECT_EQ(reversed.pixelColor(199, 5), QColor(255, 0, 0));
 }
 
 TEST(Gauge, DefaultTextIsZeroPercentCentred) {
