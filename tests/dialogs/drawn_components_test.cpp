@@ -50,9 +50,10 @@ TEST(DrawnComponents, DesignedWindowShowsThemAsTheyRun) {
     auto* gaugeView = qobject_cast<components::TQVPrgBar*>(view.ViewOf(&gauge));
     ASSERT_NE(gaugeView, nullptr);
     EXPECT_EQ(gaugeView->positionText(), QStringLiteral("50%"));
-    // Three colours from green through yellow: the start of the bar is green, past it the background.
+    // Three colours, the first half from green to yellow: inside the border the bar starts at its
+    // second step; past the position the background shows.
     const QImage gaugeShot = gaugeView->grab().toImage();
-    EXPECT_EQ(gaugeShot.pixelColor(1, 3), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(gaugeShot.pixelColor(1, 3), components::GradientStep(QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00), 2, 100));
     EXPECT_EQ(gaugeShot.pixelColor(150, 3), gaugeView->look().backgroundColor);
     auto* labelView = qobject_cast<components::TQVMulLabel*>(view.ViewOf(&label));
     ASSERT_NE(labelView, nullptr);
