@@ -219,9 +219,15 @@ private:
     static constexpr std::size_t kTokenCacheSize = 64;
     std::vector<CachedToken> tokenCache_; // never grows past its reserve
     mutable std::size_t cacheHint_ = 0;   // where the next search of the cache starts
+    // No entry starts after this: a token further on, which a forward read mostly meets, is
+    // known to be missing without a search.
+    std::size_t cacheFurthest_ = 0;
     int suppressedErrors_ = 0; // errors a look-ahead did not report
     bool impureScan_ = false;  // the current scan composed a suffix or skipped a callback
-    void invalidateTokens() { tokenCache_.clear(); }
+    void invalidateTokens() {
+        tokenCache_.clear();
+        cacheFurthest_ = 0;
+    }
     const TToken* cachedToken(std::size_t start) const;
 };
 

@@ -26,7 +26,7 @@ NestingGuard::NestingGuard(TAnalysisCls& analyser) : analyser_(analyser) {
 }
 
 const TToken* TAnalysisCls::cachedToken(std::size_t start) const {
-    if (!resolveNames_ || declaring_)
+    if (!resolveNames_ || declaring_ || tokenCache_.empty() || start > cacheFurthest_)
         return nullptr;
     // Tokens are mostly read in the order they were peeked: the search starts after the
     // last one found.
@@ -123,6 +123,7 @@ const TToken& TAnalysisCls::peekToken() {
     scanner_.SetPosition(start);
     if (pure && resolveNames_ && !declaring_ && tokenCache_.size() < kTokenCacheSize) {
         tokenCache_.push_back({start, std::move(token)});
+        cacheFurthest_ = std::max(cacheFurthest_, start);
         return tokenCache_.back().token;
     }
     peeked_ = std::move(token);

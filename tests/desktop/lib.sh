@@ -17,6 +17,8 @@ WAIT_SECONDS=${DESKTOP_WAIT_SECONDS:-40}
 
 fail() {
   echo "FAIL [$SCENARIO]: $*" >&2
+  # What the screen showed when it failed.
+  import -window root "$ARTIFACTS/$SCENARIO-failed.png" 2>/dev/null || true
   exit 1
 }
 
@@ -101,7 +103,8 @@ window_info() {
   local props
   props=$(xprop -id "$1" _NET_WM_PID _NET_WM_NAME 2>/dev/null)
   INFO_PID=$(sed -n 's/^_NET_WM_PID(CARDINAL) = //p' <<<"$props")
-  INFO_TITLE=$(sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' <<<"$props")
+  # xprop escapes the quotes and backslashes of a title.
+  INFO_TITLE=$(sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' <<<"$props" | sed 's/\\\(["\\]\)/\1/g')
 }
 
 window_pid() { window_info "$1"; echo "$INFO_PID"; }
@@ -128,6 +131,8 @@ window_ids() {
 }
 
 window_shown() { [[ -n "$(window_ids "$@")" ]]; }
+# Waits until no window of the environment has the title: wait_for_close TITLE.
+wait_for_close() { wait_until "the window \"$1\" to close" eval '! window_shown "$1"'; }
 
 # Waits until a window with this title is shown and prints its id: wait_for_window TITLE [PID].
 wait_for_window() {
@@ -355,14 +360,18 @@ wait_for_rewrite() {
 # The main window of the environment for the project NAME.
 main_window() { wait_for_window "하누 개발툴: $1"; }
 
-# Opens the File menu of the main window and chooses the item of this mnemonic letter:
-# file_menu PROJECT_NAME LETTER.
-file_menu() {
+# Gives the main window the focus: focus_main PROJECT_NAME.
+focus_main() {
   local id
   id=$(main_window "$1")
   # A click on the main window's logo (it only releases the palette buttons) gives it the focus.
   palette_logo_point "$id"
   focus_window "$id" $((PX - WX)) $((PY - WY))
+}
+# Opens the File menu of the main window and chooses the item of this mnemonic letter:
+# file_menu PROJECT_NAME LETTER.
+file_menu() {
+  focus_main "$1"
   key alt+f "$2"
 }
 

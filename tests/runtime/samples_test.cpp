@@ -1,9 +1,16 @@
 // The sample projects built with hanuc and driven by replay scripts as a user would drive
 // them: the greeting greets, the calculator computes through its buttons and its user
-// functions, the clock ticks and its button stops and restarts it.
+// functions, the clock ticks and its button stops and restarts it, the text editor saves,
+// opens and asks before closing over unsaved changes, the drawing program draws with the
+// mouse in the chosen colour and width and saves the picture.
 #include "run_fixture.h"
 
+#include "support/cp949.h"
+
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
 
 #include <algorithm>
 
@@ -62,6 +69,62 @@ TEST_F(Samples, RunAsBuiltPrograms) {
             EXPECT_NE(std::find(trace.begin(), trace.end(), "창0.초시계(시계가 작동될때)"), trace.end()) << Joined(trace);
         }
     }
+}
+
+TEST_F(Samples, TheTextEditorSavesOpensAndAsksBeforeLosingChanges) {
+    const std::string file = programs.dir.file("글.txt");
+    const ProgramRun run = programs.run(build("texteditor/글판.qvp"),
+                                        "type 창0.메모1 첫 줄\n"
+                                        "answer " + file + "\n"
+                                        "menu 창0.저장\n"
+                                        "expect 창0.상태.제목 글.txt 저장\n"
+                                        "menu 창0.새로\n"
+                                        "expect 창0.상태.제목 새 글\n"
+                                        "answer " + file + "\n"
+                                        "menu 창0.열기\n"
+                                        "expect 창0.상태.제목 글.txt 1줄\n"
+                                        "expect 창0.메모1.변경여부 거짓\n"
+                                        "answer Sans, 14\n"
+                                        "menu 창0.글꼴\n"
+                                        "expect 창0.상태.제목 글꼴 Sans 14\n"
+                                        "type 창0.메모1 고친 글\n"
+                                        "answer 취소\n"
+                                        "close 창0\n"
+                                        "expect 창0.보이기 참\n"
+                                        "answer 예\n"
+                                        "close 창0\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    // Closing with 예 saved the changed text into the file it came from.
+    EXPECT_NE(readFileBytes(file).find(cp949("고친 글")), std::string::npos) << readFileBytes(file);
+}
+
+TEST_F(Samples, TheDrawingProgramDrawsWithTheMouseAndSavesThePicture) {
+    const std::string first = programs.dir.file("a.png");
+    const std::string second = programs.dir.file("b.png");
+    const ProgramRun run = programs.run(build("drawing/그림.qvp"),
+                                        "expect 창0.상태.제목 새 그림\n"
+                                        "drag 창0.그림1 10 10 110 60\n"
+                                        "answer " + first + "\n"
+                                        "menu 창0.저장\n"
+                                        "expect 창0.상태.제목 a.png 저장\n"
+                                        "answer 255\n"
+                                        "menu 창0.색\n"
+                                        "menu 창0.굵게\n"
+                                        "expect 창0.상태.제목 펜 굵기 5\n"
+                                        "drag 창0.그림1 10 100 200 100\n"
+                                        "answer " + second + "\n"
+                                        "menu 창0.저장\n");
+    ASSERT_EQ(run.exitCode, 0) << Joined(run.lines);
+
+    const QImage before(QString::fromStdString(first));
+    ASSERT_FALSE(before.isNull());
+    EXPECT_EQ(before.pixelColor(300, 300), QColor(Qt::white)) << "a new picture is white";
+    EXPECT_EQ(before.pixelColor(60, 35), QColor(Qt::black)) << "the first line, drawn with the default pen";
+    const QImage after(QString::fromStdString(second));
+    ASSERT_FALSE(after.isNull());
+    EXPECT_EQ(after.pixelColor(100, 100), QColor(Qt::red)) << "the colour chosen in the colour dialog";
+    EXPECT_EQ(after.pixelColor(100, 102), QColor(Qt::red)) << "the wide pen";
+    EXPECT_EQ(after.pixelColor(60, 35), QColor(Qt::black)) << "the first line is still there";
 }
 
 } // namespace
