@@ -1,8 +1,12 @@
 #include "components/object_view_builder.h"
 
 #include "components/captioned_area.h"
+#include "components/effect_label.h"
+#include "components/gauge.h"
+#include "components/shaped_window.h"
 #include "components/property_readers.h"
 #include "components/stored_pictures.h"
+#include "objects/value_domains.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,6 +49,15 @@ constexpr CaptionedArea::Outline kMultiButtonOutlines[] = {
     CaptionedArea::Outline::Flat,    CaptionedArea::Outline::Polygon,   CaptionedArea::Outline::Raised,
     CaptionedArea::Outline::Flat,
 };
+// The gauge's last colour style and direction, as stored.
+constexpr int kGaugeThreeColours = 2;
+constexpr int kGaugeLastDirection = 5;
+// The effect label's stored defaults: raised, shadowed, bitmap-filled glyphs; a 2-pixel shadow.
+constexpr int kArtStyleDefault = as3DRaise | asShadow | asBitmap;
+constexpr int kShadowLengthDefault = 2;
+// The stored text alignments: left, right, centre.
+constexpr int kAlignRight = 1;
+constexpr int kAlignCentre = 2;
 // The file view's columns.
 const char* const kFileViewColumns[] = {"이름", "크기", "형식", "수정한 날짜"};
 
@@ -65,7 +77,9 @@ QWidget* makeGroupBox(QWidget* parent) { return new QGroupBox(parent); }
 QWidget* makeButton(QWidget* parent) { return new QPushButton(parent); }
 QWidget* makeGrid(QWidget* parent) { return new QTableWidget(parent); }
 QWidget* makeScrollBar(QWidget* parent) { return new QScrollBar(parent); }
-QWidget* makeProgressBar(QWidget* parent) { return new QProgressBar(parent); }
+QWidget* makeGauge(QWidget* parent) { return new TQVPrgBar(parent); }
+QWidget* makeEffectLabel(QWidget* parent) { return new TQVMulLabel(parent); }
+QWidget* makePictureBox(QWidget* parent) { return new TQVCoolForm(parent); }
 
 QWidget* makeComboBox(QWidget* parent) {
     auto* combo = new QComboBox(parent);
@@ -165,14 +179,19 @@ void syncMultiButton(QWidget& view, const Component& object) {
     area.setGlyph(GlyphOf(object));
 }
 
-// The graphic objects and the backgrounds show the picture they store.
-void syncMultiLabelPicture(CaptionedArea& area, const Component& object) {
-    area.setPicture(StoredImageOf(object, "Bitmap.Data"), CaptionedArea::Placement::TopLeft);
+// The picture box draws its picture stretched, through its effect when the picture is new,
+// and may give its window the picture's shape.
+void syncPictureBox(QWidget& view, const Component& object) {
+    auto& box = as<TQVCoolForm>(view);
+    box.setBoxWidth(IntegerOf(object, "BoxWidth", TQVGraphicEx::kDefaultBoxWidth));
+    box.setEffect(IntegerOf(object, "Effect"));
+    box.setPicture(StoredImageOf(object, "Picture.Data"));
+    box.setAutoSize(FlagOf(object, "AutoSize"));
+    box.setDraggable(FlagOf(object, "Draggable", true));
+    box.setTransFrmed(FlagOf(object, "TransFrmed"));
 }
 
-void syncPictureBox(QWidget& view, const Component& object) {
-    as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Picture.Data"), CaptionedArea::Placement::TopLeft);
-}
+// The backgrounds show the picture they store.
 
 void syncPanel(QWidget& view, const Component& object) {
     auto& area = as<CaptionedArea>(view);
@@ -244,20 +263,61 @@ void syncScrollBar(QWidget& view, const Component& object) {
     bar.setValue(IntegerOf(object, "Position"));
 }
 
-void syncProgressBar(QWidget& view, const Component& object) {
-    auto& bar = as<QProgressBar>(view);
-    bar.setRange(IntegerOf(object, "Min"), IntegerOf(object, "Max", kDefaultRange));
-    bar.setValue(IntegerOf(object, "Position"));
+QColor colorOf(const Component& object, std::string_view name, std::int64_t fallback) {
+    return ColorOfValue(object.HasProperty(name) ? object.GetInteger(name) : fallback);
 }
 
-// An effect label shows its first line in its own font.
+// The colour of an object's own font; the widget's text colour when it stores none.
+QColor fontColorOf(const Component& object, const QWidget& view) {
+    if (object.HasProperty("Font.Color") && !FlagOf(object, "ParentFont"))
+        return ColorOfValue(object.GetInteger("Font.Color"));
+    return view.palette().color(QPalette::WindowText);
+}
+
+void syncGauge(QWidget& view, const Component& object) {
+    auto& gauge = as<TQVPrgBar>(view);
+    GaugeLook look = gauge.look();
+    look.backgroundColor = colorOf(object, "BackgroundColor", objects::color::BtnFace);
+    look.barBitmap = StoredImageOf(object, "BarBitmap.Data");
+    look.barColor1 = colorOf(object, "BarColor1", objects::color::Green);
+    look.barColor2 = colorOf(object, "BarColor2", objects::color::Yellow);
+    look.barColor3 = colorOf(object, "BarColor3", objects::color::Red);
+    look.colorStyle = static_cast<GaugeLook::ColorStyle>(
+        std::clamp(IntegerOf(object, "BarColorStyle", kGaugeThreeColours), 0, kGaugeThreeColours));
+    look.borderColor1 = colorOf(object, "BorderColor1", objects::color::BtnShadow);
+    look.borderColor2 = colorOf(object, "BorderColor2", objects::color::BtnHighlight);
+    look.direction =
+        static_cast<GaugeLook::Direction>(std::clamp(IntegerOf(object, "Direction"), 0, kGaugeLastDirection));
+    look.min = IntegerOf(object, "Min");
+    look.max = IntegerOf(object, "Max", kDefaultRange);
+    look.posTextPrefix = TextOf(object, "PosTextPrefix");
+    look.posTextSuffix = TextOf(object, "PosTextSuffix");
+    look.showBorder = FlagOf(object, "ShowBorder", true);
+    look.showPosText = FlagOf(object, "ShowPosText", true);
+    look.sect = FlagOf(object, "Sect");
+    gauge.setLook(look);
+    gauge.setProgress(IntegerOf(object, "Position"));
+    QPalette palette = gauge.palette();
+    palette.setColor(QPalette::WindowText, fontColorOf(object, view));
+    gauge.setPalette(palette);
+}
+
+// The effect label: its lines with their effects in its own font.
 void syncMultiLabel(QWidget& view, const Component& object) {
-    auto& area = as<CaptionedArea>(view);
-    const QStringList items = LinesOf(object, "Items.Strings");
-    area.setCaption(items.isEmpty() ? QString() : items.front());
-    area.setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    area.setCaptionFont(FontOfObject(object, view.font()));
-    syncMultiLabelPicture(area, object);
+    auto& label = as<TQVMulLabel>(view);
+    EffectLabelLook look = label.look();
+    look.artStyle = static_cast<unsigned>(IntegerOf(object, "ArtStyle", kArtStyleDefault));
+    look.items = LinesOf(object, "Items.Strings");
+    look.transparent = FlagOf(object, "Transparent", true);
+    look.color = colorOf(object, "Color", objects::color::BtnFace);
+    look.fontColor = fontColorOf(object, view);
+    look.bitmap = StoredImageOf(object, "Bitmap.Data");
+    look.shadowColor = colorOf(object, "ShadowColor", objects::color::Gray);
+    look.outlineColor = colorOf(object, "OutlineColor", objects::color::White);
+    look.shadowLength = IntegerOf(object, "ShadowLength", kShadowLengthDefault);
+    const int align = IntegerOf(object, "TextAlign");
+    look.textAlign = align == kAlignRight ? Qt::AlignRight : align == kAlignCentre ? Qt::AlignHCenter : Qt::AlignLeft;
+    label.setLook(look);
 }
 
 // The view of each visual kind: how it is made and how it follows its object.
@@ -268,7 +328,7 @@ struct KindView {
 };
 
 constexpr KindView kKindViews[] = {
-    {kind::MultiLabel, makeGraphic, syncMultiLabel},
+    {kind::MultiLabel, makeEffectLabel, syncMultiLabel},
     {kind::Edit, makeEdit, syncEdit},
     {kind::Memo, makeMemo, syncMemo},
     {kind::CheckBox, makeCheckBox, syncCheckable},
@@ -279,12 +339,12 @@ constexpr KindView kKindViews[] = {
     {kind::Panel, makeRaised, syncPanel},
     {kind::BitBtn, makeButton, syncBitBtn},
     {kind::StringGrid, makeGrid, syncGrid},
-    {kind::MulImage, makeGraphic, syncPictureBox},
+    {kind::MulImage, makePictureBox, syncPictureBox},
     {kind::ScrollBar, makeScrollBar, syncScrollBar},
     {kind::Splitter, makeRaised, syncNothing},
     {kind::MediaPlayer, makeMediaPlayer, syncNothing},
     {kind::OleContainer, makeSunken, syncAreaCaption},
-    {kind::ProgressBar, makeProgressBar, syncProgressBar},
+    {kind::ProgressBar, makeGauge, syncGauge},
     {kind::MultiBtn, makeRaised, syncMultiButton},
     {kind::Label, makeLabel, syncLabel},
     {kind::Dock, makeDock, syncDock},

@@ -1,6 +1,8 @@
 #include "designer/object_views.h"
 
 #include "components/captioned_area.h"
+#include "components/effect_label.h"
+#include "components/picture_box.h"
 #include "components/object_view_builder.h"
 #include "designer/non_visual_view.h"
 #include "objects/creation.h"
@@ -65,8 +67,8 @@ private:
             grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
             break;
         }
-        case kind::MultiLabel:
-        case kind::MulImage:
+        case kind::MultiLabel: static_cast<components::TQVMulLabel&>(view).setDesigning(true); break;
+        case kind::MulImage: static_cast<components::TQVGraphicEx&>(view).setDesigning(true); break;
         case kind::AniGif: static_cast<CaptionedArea&>(view).setOutline(CaptionedArea::Outline::Dashed); break;
         case kind::DirTree: {
             auto& tree = static_cast<QTreeWidget&>(view);
@@ -107,8 +109,13 @@ void SetComponentOfView(QWidget& widget, objects::Component* component) {
 
 QWidget* CreateObjectView(objects::Component& object, QWidget* parent) {
     QWidget* view = DesignTimeViews().Create(object, parent);
-    if (view)
-        SetComponentOfView(*view, &object);
+    if (!view)
+        return nullptr;
+    SetComponentOfView(*view, &object);
+    // A picture box put on the window shows its picture plainly; a picture loaded later plays
+    // its effect.
+    if (auto* box = qobject_cast<components::TQVGraphicEx*>(view))
+        box->setEffectPending(false);
     return view;
 }
 

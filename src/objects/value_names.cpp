@@ -241,6 +241,12 @@ std::string TQVGetType::EffectText(int effect, int blockWidth) const {
     return table.elseName;
 }
 
+std::string TQVGetType::EffectName(int effect) const {
+    const Converted& table = converted(ValueNameType::ImageEffect);
+    const std::string* name = findName(table, effect);
+    return name ? *name : table.elseName;
+}
+
 namespace {
 constexpr int kStyleBits[] = {1, 2, 4, 8};
 constexpr std::string_view kStyleNames[] = {"굵게", "기울임꼴", "밑줄", "취소선"};

@@ -57,6 +57,8 @@ public:
     // The picture effect e with block width w: the effect's name followed by w in decimal;
     // "ㄱㄹ바로" for effect 0 and effects above 41 (then without the width).
     std::string EffectText(int effect, int blockWidth) const;
+    // The picture effect's name alone; "ㄱㄹ바로" for effect 0 and effects above 41.
+    std::string EffectName(int effect) const;
 
     // Font style bits (1 bold, 2 italic, 4 underline, 8 strike-out) ↔ the four-field text.
     std::string FontStyleText(int styleBits) const;

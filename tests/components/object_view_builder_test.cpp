@@ -46,15 +46,15 @@ TEST(ObjectViews, EachVisualKindGetsItsControlAndOthersNone) {
         objects::ObjectKind kind;
         const char* control; // null: no view
     } cases[] = {
-        {kind::MultiLabel, "hanu::components::CaptionedArea"}, {kind::Edit, "QLineEdit"},
+        {kind::MultiLabel, "hanu::components::TQVMulLabel"}, {kind::Edit, "QLineEdit"},
         {kind::Memo, "QPlainTextEdit"},                        {kind::CheckBox, "QCheckBox"},
         {kind::RadioButton, "QRadioButton"},                   {kind::ListBox, "QListWidget"},
         {kind::ComboBox, "QComboBox"},                         {kind::GroupBox, "QGroupBox"},
         {kind::Panel, "hanu::components::CaptionedArea"},      {kind::BitBtn, "QPushButton"},
-        {kind::StringGrid, "QTableWidget"},                    {kind::MulImage, "hanu::components::CaptionedArea"},
+        {kind::StringGrid, "QTableWidget"},                    {kind::MulImage, "hanu::components::TQVCoolForm"},
         {kind::ScrollBar, "QScrollBar"},                       {kind::Splitter, "hanu::components::CaptionedArea"},
         {kind::MediaPlayer, "hanu::components::CaptionedArea"}, {kind::OleContainer, "hanu::components::CaptionedArea"},
-        {kind::ProgressBar, "QProgressBar"},                   {kind::MultiBtn, "hanu::components::CaptionedArea"},
+        {kind::ProgressBar, "hanu::components::TQVPrgBar"},                   {kind::MultiBtn, "hanu::components::CaptionedArea"},
         {kind::Label, "QLabel"},                               {kind::Dock, "hanu::components::CaptionedArea"},
         {kind::Toolbar, "hanu::components::CaptionedArea"},    {kind::AniGif, "hanu::components::CaptionedArea"},
         {kind::FileVw, "QTreeWidget"},                         {kind::DirTree, "QTreeWidget"},

@@ -7,6 +7,7 @@
 #include "editors/object_editor/rows/blank_text.h"
 #include "editors/object_editor/rows/grid_rows.h"
 #include "editors/object_editor/rows/property_access.h"
+#include "components/dialogs/fx_select_dialog.h"
 #include "components/dialogs/property_dialogs.h"
 #include "components/property_readers.h"
 #include "components/stored_pictures.h"
@@ -34,7 +35,10 @@ constexpr PropertyId kRowFont = 49, kRowGridOptions = 80, kRowFileName = 43, kRo
 constexpr PropertyId kRowHoverSound = 96, kRowPicture = 109, kRowConnection = 161;
 constexpr PropertyId kRowLoadFunctions = 156, kRowSaveFunctions = 157;
 constexpr PropertyId kRowHint = 57, kRowItems = 64, kRowSql = 163, kRowIcon = 59, kRowMenu = 68;
-constexpr PropertyId kRowHorzScroll = 58, kRowVertScroll = 102, kRowBackground = 158;
+constexpr PropertyId kRowHorzScroll = 58, kRowVertScroll = 102, kRowBackground = 158, kRowImageEffect = 118;
+// The picture box never takes a cell size below this.
+constexpr int kLeastBoxWidth = 2;
+constexpr std::int64_t kByteMask = 0xFF;
 constexpr PropertyId kPictureRows[] = {kRowPicture, kRowBackground, 17, 42, 79};
 // Message 2056's parameter: the designer's Ctrl shortcuts off and on.
 constexpr int kShortcutsOff = 0, kShortcutsOn = 1;
@@ -71,6 +75,8 @@ void TObjectEdit_f::RunPropertyDialog(PropertyId id) {
         chooseMediaFile(id);
     } else if (id == kRowPicture && shownKind_ == kind::AniGif) {
         chooseAnimation();
+    } else if (id == kRowImageEffect && shownKind_ == kind::MulImage) {
+        chooseEffect();
     } else if (id == kRowHint) {
         editHint();
     } else if (id == kRowItems || id == kRowSql) {
@@ -199,6 +205,19 @@ void TObjectEdit_f::chooseAnimation() {
     shown_->Set("Image.Data",
                 components::StoredAnimationOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     afterDialog(kRowPicture);
+}
+
+// "Effect property": the picture box keeps the chosen effect and dot size (its low byte, at
+// least 2).
+void TObjectEdit_f::chooseEffect() {
+    int effect = static_cast<int>(shown_->GetInteger("Effect"));
+    int dotSize = static_cast<int>(shown_->GetInteger("BoxWidth"));
+    if (!components::EditEffect(this, effect, dotSize))
+        return;
+    const std::int64_t low = std::max(dotSize, kLeastBoxWidth) & kByteMask;
+    shown_->Set("Effect", std::int64_t{effect});
+    shown_->Set("BoxWidth", low >= kLeastBoxWidth ? low : std::int64_t{kLeastBoxWidth});
+    afterDialog(kRowImageEffect);
 }
 
 void TObjectEdit_f::editConnection() {

@@ -110,6 +110,7 @@ private:
     // Opens a media player's new file once: its display size, or the box saying it cannot.
     void checkMediaFile(const std::string& path);
     void chooseAnimation();
+    void chooseEffect();
     void editConnection();
     void editLines(objects::PropertyId id);
     void editHint();

@@ -5,7 +5,7 @@
 // (picture, pen, brush, font); reading it gives a new bound object each time.
 #include "runtime/host/program_runner.h"
 
-#include "components/captioned_area.h"
+#include "components/picture_box.h"
 #include "components/qt_text.h"
 #include "objects/object_kind.h"
 #include "runtime/core/vm/run_error.h"
@@ -110,13 +110,13 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
     if (!object->surface) {
         auto surface = std::make_shared<Surface>();
         if (object->kind == kind::MulImage) {
-            if (auto* area = qobject_cast<components::CaptionedArea*>(widget))
-                surface->image = ImageOf(area->picture());
-            QPointer<components::CaptionedArea> area = qobject_cast<components::CaptionedArea*>(widget);
+            if (auto* box = qobject_cast<components::TQVImageEx*>(widget))
+                surface->image = ImageOf(box->picture());
+            QPointer<components::TQVImageEx> box = qobject_cast<components::TQVImageEx*>(widget);
             Surface* raw = surface.get();
-            surface->changed = [area, raw] {
-                if (area)
-                    area->setPicture(raw->image, components::CaptionedArea::Placement::TopLeft);
+            surface->changed = [box, raw] {
+                if (box)
+                    box->setPicture(raw->image);
             };
         } else if (widget && object->kind != kind::Form && object->kind != kind::Label) {
             // A control that paints itself shows its layer on a see-through child over it.

@@ -228,6 +228,8 @@ public:
     // The members of windows (window_members.cpp).
     Value windowMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                        std::span<const Value> args, const Value* assigned);
+    // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
+    Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 

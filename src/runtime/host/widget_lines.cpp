@@ -1,5 +1,6 @@
 #include "runtime/host/widget_lines.h"
 
+#include "components/effect_label.h"
 #include "components/qt_text.h"
 #include "runtime/core/vm/run_error.h"
 
@@ -26,6 +27,8 @@ QStringList LinesOf(const HostObject& object) {
         const QString text = memo->toPlainText();
         return text.isEmpty() ? QStringList() : text.split('\n');
     }
+    if (auto* label = qobject_cast<components::TQVMulLabel*>(object.widget.data()))
+        return label->look().items;
     if (!object.widget && object.kind < 0)
         return components::FromCp949Lines(object.lines);
     throw core::RunError(core::rtBadCast);
@@ -46,6 +49,10 @@ void SetLines(HostObject& object, const QStringList& lines) {
             combo->setEditText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object.widget.data())) {
         memo->setPlainText(lines.join('\n'));
+    } else if (auto* label = qobject_cast<components::TQVMulLabel*>(object.widget.data())) {
+        components::EffectLabelLook look = label->look();
+        look.items = lines;
+        label->setLook(look);
     } else if (!object.widget && object.kind < 0) {
         object.lines.clear();
         for (const QString& line : lines)

@@ -44,7 +44,7 @@ constexpr std::array kCaptioned = {"TQVForm"sv,  "TQVBitBtn"sv,  "TQVLabel"sv,  
                                    "TQVRadioButton"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVMenuItem"sv,
                                    "TQVMultiBtn"sv, "TQVOLEContainer"sv, "TQVToolbar"sv};
 constexpr std::array kEditText = {"TQVEdit"sv, "TQVComboBox"sv};
-constexpr std::array kLineHolders = {"TQVListBox"sv, "TQVComboBox"sv, "TQVMemo"sv};
+constexpr std::array kLineHolders = {"TQVListBox"sv, "TQVComboBox"sv, "TQVMemo"sv, "TQVMultiLabel"sv};
 constexpr std::array kClearable = {"TQVEdit"sv, "TQVListBox"sv, "TQVComboBox"sv, "TQVMemo"sv, "TStringList"sv};
 constexpr std::array kEdits = {"TQVEdit"sv, "TQVMemo"sv};
 constexpr std::array kChecked = {"TQVCheckBox"sv, "TQVRadioButton"sv, "TQVMenuItem"sv};
@@ -84,6 +84,8 @@ constexpr std::array kBitmap = {"TBitmap"sv};
 // Pictures read from and written to files: bitmaps and icons.
 constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
+constexpr std::array kGauge = {"TQVProgressBar"sv};
+constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
 constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
 constexpr std::array kColorDialog = {"TQVColorDialog"sv};
@@ -94,6 +96,33 @@ using F = MemberFamily;
 using M = MemberId;
 
 constexpr MemberRow kRows[] = {
+    // The drawn components' own members come first: where a generic row serves the same member
+    // (the effect label's 색상), the first row found wins.
+    {M::GaugeBackColor, F::Component, "아래색상", kGauge},
+    {M::GaugeBarColor1, F::Component, "위색상", kGauge},
+    {M::GaugeBarColor2, F::Component, "위색상둘", kGauge},
+    {M::GaugeBarColor3, F::Component, "위색상셋", kGauge},
+    {M::GaugeBorder, F::Component, "영역구분", kGauge},
+    {M::GaugeSect, F::Component, "그림조절", kGauge},
+    {M::GaugeKind, F::Component, "눈금계종류", kGauge},
+    {M::GaugeMax, F::Component, "최대", kGauge},
+    {M::GaugeMin, F::Component, "최소", kGauge},
+    {M::GaugePosition, F::Component, "눈금위치", kGauge},
+    {M::GaugeShowText, F::Component, "퍼센트보이기", kGauge},
+    {M::LabelOutlined, F::Component, "글테두리", kEffectLabel},
+    {M::LabelOutlineColor, F::Component, "글테두리색상", kEffectLabel},
+    {M::LabelShadowColor, F::Component, "그림자색상", kEffectLabel},
+    {M::LabelShadowLength, F::Component, "그림자원근", kEffectLabel},
+    {M::LabelTransparent, F::Component, "투명배경", kEffectLabel},
+    {M::LabelRaiseSunk, F::Component, "입체", kEffectLabel},
+    {M::LabelBitmapFit, F::Component, "그림조절", kEffectLabel},
+    {M::LabelTextAlign, F::Component, "내용정렬양식", kEffectLabel},
+    {M::LabelColor, F::Component, "색상", kEffectLabel},
+    {M::PictureEffect, F::Component, "출력방식.효과", kPictureBox},
+    {M::PictureBoxWidth, F::Component, "출력방식.점크기", kPictureBox},
+    {M::PictureDrawEffect, F::Component, "효과그려", kPictureBox},
+    {M::PictureEffectDialog, F::Component, "출력효과창보여", kPictureBox},
+    {M::PictureShaped, F::Component, "투명창", kPictureBox},
     {M::Caption, F::Widget, "제목", kCaptioned},
     {M::Text, F::Widget, "문자", kEditText},
     {M::Lines, F::Widget, "내용", kLineHolders},

@@ -17,7 +17,7 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Refused, Count
 };
 
 enum class MemberId : int {
@@ -60,6 +60,12 @@ enum class MemberId : int {
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
+    // Our own drawn components: the gauge, the effect label and the picture box's effect.
+    GaugeBackColor, GaugeBarColor1, GaugeBarColor2, GaugeBarColor3, GaugeBorder, GaugeSect, GaugeKind, GaugeMax,
+    GaugeMin, GaugePosition, GaugeShowText,
+    LabelOutlined, LabelOutlineColor, LabelShadowColor, LabelShadowLength, LabelTransparent, LabelRaiseSunk,
+    LabelBitmapFit, LabelTextAlign, LabelColor,
+    PictureEffect, PictureBoxWidth, PictureDrawEffect, PictureEffectDialog, PictureShaped,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Members refused on this system (error 103).
