@@ -1,20 +1,7 @@
 # Run (F8) with two designed windows: every window of the environment goes out of the way,
 # the program's window is the one on top and takes the clicks and the keys, and when the
 # program ends the environment's windows come back in their former order and places.
-cat >"$WORK/second.txt" <<'WINDOW'
-object 창1: TQVForm
-  QVName = '창1'
-  Left = 680
-  Top = 120
-  Width = 300
-  Height = 200
-  Caption = '둘째 창'
-  ClientHeight = 173
-  ClientWidth = 292
-  QVVisibled = True
-end
-WINDOW
-PROJECT=$(make_project two 둘 "$SOURCE/examples/greeting/window.txt" "$WORK/second.txt")
+PROJECT=$(make_project two 둘 "$SOURCE/examples/greeting/window.txt" "$SOURCE/tests/desktop/second-window.txt")
 WINDOW_FILE="$WORK/two/창0.qvw"
 start_hanu "$PROJECT"
 DESIGNED=$(wait_for_window 인사하기)

@@ -1,20 +1,7 @@
 # The project manager: a second window dragged with the pointer from the automatic creation
 # list to the manual one; Make executable closes the manager, which applies the lists, and
 # builds a program whose start-up no longer loads that window.
-cat >"$WORK/second.txt" <<'WINDOW'
-object 창1: TQVForm
-  QVName = '창1'
-  Left = 680
-  Top = 120
-  Width = 300
-  Height = 200
-  Caption = '둘째 창'
-  ClientHeight = 173
-  ClientWidth = 292
-  QVVisibled = True
-end
-WINDOW
-PROJECT=$(make_project two 둘 "$SOURCE/examples/greeting/window.txt" "$WORK/second.txt")
+PROJECT=$(make_project two 둘 "$SOURCE/examples/greeting/window.txt" "$SOURCE/tests/desktop/second-window.txt")
 start_hanu "$PROJECT"
 wait_for_window 인사하기 >/dev/null
 wait_for_window "둘째 창" >/dev/null
