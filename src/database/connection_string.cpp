@@ -144,19 +144,19 @@ std::map<std::string, std::string> ReadClientOptions(std::string_view text) {
     return options;
 }
 
-void TakePostgresOption(ConnectionSpec& spec, const std::string& key, const std::string& value) {
+void TakePostgresOption(ConnectionTarget& target, const std::string& key, const std::string& value) {
     if (key == "host")
-        spec.host = value;
+        target.host = value;
     else if (key == "port")
-        spec.port = ReadPort(value);
+        target.port = ReadPort(value);
     else if (key == "dbname")
-        spec.database = value;
+        target.database = value;
     else if (key == "user")
-        spec.user = value;
+        target.user = value;
     else if (key == "password")
-        spec.password = value;
+        target.password = value;
     else
-        spec.options[key] = value;
+        target.options[key] = value;
 }
 
 std::string QuoteClientValue(const std::string& value) {
@@ -172,74 +172,74 @@ std::string QuoteClientValue(const std::string& value) {
     return quoted + "'";
 }
 
-ConnectionSpec ReadPairsForm(const std::string& text, const std::string& baseFolder) {
-    ConnectionSpec spec;
+ConnectionTarget ReadPairsForm(const std::string& text, const std::string& baseFolder) {
+    ConnectionTarget target;
     const Pairs pairs = SplitPairs(text);
     const std::string provider = Lower(Find(pairs, {"provider"}).value_or(""));
     const std::string source = Find(pairs, {"data source", "datasource", "dbq"}).value_or("");
 
     if (Find(pairs, {"driver", "dsn"})) {
-        spec.kind = DatabaseKind::Odbc;
-        spec.odbc = text;
-        spec.password = Find(pairs, {"pwd", "password"}).value_or("");
-        return spec;
+        target.kind = DatabaseKind::Odbc;
+        target.odbc = text;
+        target.password = Find(pairs, {"pwd", "password"}).value_or("");
+        return target;
     }
     if (provider.starts_with("postgres") || provider.starts_with("pgsql")) {
-        spec.kind = DatabaseKind::PostgreSql;
-        spec.host = Find(pairs, {"host", "server", "data source", "location"}).value_or("");
-        spec.port = ReadPort(Find(pairs, {"port"}).value_or(""));
-        spec.database = Find(pairs, {"database", "initial catalog", "dbname"}).value_or("");
-        spec.user = Find(pairs, {"user id", "user", "uid", "user name", "username"}).value_or("");
-        spec.password = Find(pairs, {"password", "pwd"}).value_or("");
-        return spec;
+        target.kind = DatabaseKind::PostgreSql;
+        target.host = Find(pairs, {"host", "server", "data source", "location"}).value_or("");
+        target.port = ReadPort(Find(pairs, {"port"}).value_or(""));
+        target.database = Find(pairs, {"database", "initial catalog", "dbname"}).value_or("");
+        target.user = Find(pairs, {"user id", "user", "uid", "user name", "username"}).value_or("");
+        target.password = Find(pairs, {"password", "pwd"}).value_or("");
+        return target;
     }
     if (!source.empty()) {
         const DatabaseKind kind = KindOfFile(source);
         const bool sqliteFile = EndsWithNoCase(source, ".db") || EndsWithNoCase(source, ".sqlite") ||
                                 EndsWithNoCase(source, ".sqlite3");
         if (kind == DatabaseKind::Access || sqliteFile || provider.empty() || provider.starts_with("sqlite")) {
-            spec.kind = kind;
-            spec.path = Resolve(source, baseFolder);
-            return spec;
+            target.kind = kind;
+            target.path = Resolve(source, baseFolder);
+            return target;
         }
     }
-    spec.kind = DatabaseKind::Unsupported;
-    return spec;
+    target.kind = DatabaseKind::Unsupported;
+    return target;
 }
 
 } // namespace
 
-ConnectionSpec ReadConnectionString(const std::string& text, const std::string& baseFolder) {
+ConnectionTarget ReadConnectionString(const std::string& text, const std::string& baseFolder) {
     const std::string trimmed = Trim(text);
-    ConnectionSpec spec;
+    ConnectionTarget target;
     if (trimmed.empty())
-        return spec;
+        return target;
     if (StartsWithNoCase(trimmed, kSqlitePrefix)) {
-        spec.kind = DatabaseKind::Sqlite;
-        spec.path = Resolve(Trim(std::string_view(trimmed).substr(kSqlitePrefix.size())), baseFolder);
-        if (spec.path.empty())
-            spec.kind = DatabaseKind::Unsupported;
-        return spec;
+        target.kind = DatabaseKind::Sqlite;
+        target.path = Resolve(Trim(std::string_view(trimmed).substr(kSqlitePrefix.size())), baseFolder);
+        if (target.path.empty())
+            target.kind = DatabaseKind::Unsupported;
+        return target;
     }
     if (StartsWithNoCase(trimmed, kPsqlPrefix)) {
-        spec.kind = DatabaseKind::PostgreSql;
+        target.kind = DatabaseKind::PostgreSql;
         for (const auto& [key, value] : ReadClientOptions(std::string_view(trimmed).substr(kPsqlPrefix.size())))
-            TakePostgresOption(spec, key, value);
-        return spec;
+            TakePostgresOption(target, key, value);
+        return target;
     }
     if (trimmed.find('=') == std::string::npos) {
-        spec.kind = KindOfFile(trimmed);
-        spec.path = Resolve(trimmed, baseFolder);
-        return spec;
+        target.kind = KindOfFile(trimmed);
+        target.path = Resolve(trimmed, baseFolder);
+        return target;
     }
     return ReadPairsForm(trimmed, baseFolder);
 }
 
-std::string WriteNative(const ConnectionSpec& spec) {
-    switch (spec.kind) {
+std::string WriteNative(const ConnectionTarget& target) {
+    switch (target.kind) {
     case DatabaseKind::Sqlite:
     case DatabaseKind::Access:
-        return std::string(kSqlitePrefix) + spec.path;
+        return std::string(kSqlitePrefix) + target.path;
     case DatabaseKind::PostgreSql: {
         std::string text(kPsqlPrefix);
         const auto add = [&text](std::string_view key, const std::string& value) {
@@ -249,18 +249,18 @@ std::string WriteNative(const ConnectionSpec& spec) {
                 text += ' ';
             text += std::string(key) + "=" + QuoteClientValue(value);
         };
-        add("host", spec.host);
-        add("port", spec.port > 0 ? std::to_string(spec.port) : std::string());
-        add("dbname", spec.database);
-        add("user", spec.user);
-        for (const auto& [key, value] : spec.options)
+        add("host", target.host);
+        add("port", target.port > 0 ? std::to_string(target.port) : std::string());
+        add("dbname", target.database);
+        add("user", target.user);
+        for (const auto& [key, value] : target.options)
             if (key != "password")
                 add(key, value);
         return text;
     }
     case DatabaseKind::Odbc: {
         std::string text;
-        for (const auto& part : SplitPairs(spec.odbc)) {
+        for (const auto& part : SplitPairs(target.odbc)) {
             if (part.first == "pwd" || part.first == "password")
                 continue;
             text += part.first + "=" + part.second + ";";

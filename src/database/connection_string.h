@@ -15,7 +15,7 @@ namespace hanu::database {
 
 enum class DatabaseKind { None, Sqlite, Access, PostgreSql, Odbc, Unsupported };
 
-struct ConnectionSpec {
+struct ConnectionTarget {
     DatabaseKind kind = DatabaseKind::None;
     std::string path;       // Sqlite and Access: the file, resolved against the base folder
     std::string host;       // PostgreSql
@@ -30,11 +30,11 @@ struct ConnectionSpec {
 // Reads `text`; a relative file path is resolved against `baseFolder` (the program's own
 // folder, the project's execute folder at design time) when that is not empty. Blank text
 // gives DatabaseKind::None; a form no driver here reads gives DatabaseKind::Unsupported.
-ConnectionSpec ReadConnectionString(const std::string& text, const std::string& baseFolder = {});
+ConnectionTarget ReadConnectionString(const std::string& text, const std::string& baseFolder = {});
 
 // The native form: "QSQLITE:path" or "QPSQL:host=… port=… dbname=… user=…" (no password,
 // ever); ODBC strings come back as given, with any password removed.
-std::string WriteNative(const ConnectionSpec& spec);
+std::string WriteNative(const ConnectionTarget& target);
 
 // A file path as written into a connection string next to the project: relative to
 // `baseFolder` when the file lies inside it, otherwise unchanged.

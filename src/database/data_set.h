@@ -90,7 +90,7 @@ struct Login {
     std::string user;
     std::string password;
 };
-using LoginPrompt = std::function<std::optional<Login>(const ConnectionSpec& spec)>;
+using LoginPrompt = std::function<std::optional<Login>(const ConnectionTarget& target)>;
 
 // An open connection to one database.
 class Connection {

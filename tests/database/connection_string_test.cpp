@@ -25,15 +25,15 @@ class ConnectionStringRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ConnectionStringRead, GivesTheKindAndItsParts) {
     const ReadCase& c = GetParam();
-    const ConnectionSpec spec = ReadConnectionString(c.text, "/home/u/project");
-    EXPECT_EQ(spec.kind, c.kind) << c.text;
-    EXPECT_EQ(spec.path, c.path) << c.text;
-    EXPECT_EQ(spec.host, c.host) << c.text;
-    EXPECT_EQ(spec.port, c.port) << c.text;
-    EXPECT_EQ(spec.database, c.database) << c.text;
-    EXPECT_EQ(spec.user, c.user) << c.text;
-    EXPECT_EQ(spec.password, c.password) << c.text;
-    EXPECT_EQ(spec.odbc, c.odbc) << c.text;
+    const ConnectionTarget target = ReadConnectionString(c.text, "/home/u/project");
+    EXPECT_EQ(target.kind, c.kind) << c.text;
+    EXPECT_EQ(target.path, c.path) << c.text;
+    EXPECT_EQ(target.host, c.host) << c.text;
+    EXPECT_EQ(target.port, c.port) << c.text;
+    EXPECT_EQ(target.database, c.database) << c.text;
+    EXPECT_EQ(target.user, c.user) << c.text;
+    EXPECT_EQ(target.password, c.password) << c.text;
+    EXPECT_EQ(target.odbc, c.odbc) << c.text;
 }
 
 constexpr auto S = DatabaseKind::Sqlite;
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"QPSQL:dbname='my shop' user='o\\'neil'", P, "", "", 0, "my shop", "o'neil", "", ""}));
 
 TEST(ConnectionString, KoreanPathsAreKeptAsTheirBytes) {
-    const ConnectionSpec spec = ReadConnectionString(cp949("QSQLITE:자료/가게.db"), cp949("/집/프로젝트"));
-    EXPECT_EQ(spec.path, cp949("/집/프로젝트/자료/가게.db"));
+    const ConnectionTarget target = ReadConnectionString(cp949("QSQLITE:자료/가게.db"), cp949("/집/프로젝트"));
+    EXPECT_EQ(target.path, cp949("/집/프로젝트/자료/가게.db"));
 }
 
 TEST(ConnectionString, WithoutAFolderARelativePathStaysRelative) {
@@ -86,25 +86,25 @@ TEST(ConnectionString, WithoutAFolderARelativePathStaysRelative) {
 }
 
 TEST(ConnectionString, TheNativeFormNeverCarriesAPassword) {
-    ConnectionSpec spec = ReadConnectionString("Provider=PostgreSQL;Host=h;Port=5432;Database=my shop;User ID=kim;"
+    ConnectionTarget target = ReadConnectionString("Provider=PostgreSQL;Host=h;Port=5432;Database=my shop;User ID=kim;"
                                                "Password=secret");
-    ASSERT_EQ(spec.password, "secret");
-    const std::string native = WriteNative(spec);
+    ASSERT_EQ(target.password, "secret");
+    const std::string native = WriteNative(target);
     EXPECT_EQ(native, "QPSQL:host=h port=5432 dbname='my shop' user=kim");
     EXPECT_EQ(native.find("secret"), std::string::npos);
     // It reads back as the same server.
-    const ConnectionSpec again = ReadConnectionString(native);
+    const ConnectionTarget again = ReadConnectionString(native);
     EXPECT_EQ(again.host, "h");
     EXPECT_EQ(again.port, 5432);
     EXPECT_EQ(again.database, "my shop");
     EXPECT_EQ(again.user, "kim");
 
-    spec = ReadConnectionString("QPSQL:host=h password=secret sslmode=require");
-    EXPECT_EQ(spec.password, "secret");
-    EXPECT_EQ(WriteNative(spec), "QPSQL:host=h sslmode=require");
+    target = ReadConnectionString("QPSQL:host=h password=secret sslmode=require");
+    EXPECT_EQ(target.password, "secret");
+    EXPECT_EQ(WriteNative(target), "QPSQL:host=h sslmode=require");
 
-    spec = ReadConnectionString("DSN=shop;UID=kim;PWD=secret");
-    EXPECT_EQ(WriteNative(spec).find("secret"), std::string::npos);
+    target = ReadConnectionString("DSN=shop;UID=kim;PWD=secret");
+    EXPECT_EQ(WriteNative(target).find("secret"), std::string::npos);
 }
 
 TEST(ConnectionString, SqliteFilesAreWrittenInTheNativeForm) {

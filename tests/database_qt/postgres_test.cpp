@@ -36,13 +36,13 @@ OpenOptions Asking(LoginPrompt prompt) {
 }
 
 std::string NativeString(const test::PostgresServer& server) {
-    ConnectionSpec spec;
-    spec.kind = DatabaseKind::PostgreSql;
-    spec.host = server.host;
-    spec.port = server.port;
-    spec.database = server.database;
-    spec.user = server.user;
-    return WriteNative(spec);
+    ConnectionTarget target;
+    target.kind = DatabaseKind::PostgreSql;
+    target.host = server.host;
+    target.port = server.port;
+    target.database = server.database;
+    target.user = server.user;
+    return WriteNative(target);
 }
 
 std::string Text(const FieldValue& value) {
@@ -93,25 +93,25 @@ TEST(PostgresLayer, ThePasswordComesFromThePasswordFileOrTheLoginPrompt) {
     const std::string passwordFile = server.passwordFile;
     // Without the client library's password file the server refuses, and the prompt is asked.
     setenv("PGPASSFILE", "/nonexistent", 1);
-    const ConnectionSpec spec = ReadConnectionString(NativeString(server));
-    EXPECT_THROW(SqlConnection::Open(spec), DatabaseError);
+    const ConnectionTarget target = ReadConnectionString(NativeString(server));
+    EXPECT_THROW(SqlConnection::Open(target), DatabaseError);
     int asked = 0;
-    const LoginPrompt cancel = [&](const ConnectionSpec&) -> std::optional<Login> {
+    const LoginPrompt cancel = [&](const ConnectionTarget&) -> std::optional<Login> {
         ++asked;
         return std::nullopt;
     };
-    EXPECT_THROW(SqlConnection::Open(spec, Asking(cancel)), DatabaseError);
+    EXPECT_THROW(SqlConnection::Open(target, Asking(cancel)), DatabaseError);
     EXPECT_EQ(asked, 1);
 
     std::string password = test::readFileBytes(passwordFile);
     password = password.substr(password.rfind(':') + 1);
     password.erase(password.find_last_not_of("\n") + 1);
-    const LoginPrompt answer = [&](const ConnectionSpec& asking) -> std::optional<Login> {
+    const LoginPrompt answer = [&](const ConnectionTarget& asking) -> std::optional<Login> {
         return Login{asking.user, password};
     };
-    EXPECT_NO_THROW(SqlConnection::Open(spec, Asking(answer)));
+    EXPECT_NO_THROW(SqlConnection::Open(target, Asking(answer)));
     setenv("PGPASSFILE", passwordFile.c_str(), 1);
-    EXPECT_NO_THROW(SqlConnection::Open(spec));
+    EXPECT_NO_THROW(SqlConnection::Open(target));
 }
 
 } // namespace

@@ -112,19 +112,19 @@ SqlConnection::~SqlConnection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-std::unique_ptr<SqlConnection> SqlConnection::Open(const ConnectionSpec& spec, const OpenOptions& options) {
-    if (spec.kind == DatabaseKind::None || spec.kind == DatabaseKind::Unsupported)
+std::unique_ptr<SqlConnection> SqlConnection::Open(const ConnectionTarget& target, const OpenOptions& options) {
+    if (target.kind == DatabaseKind::None || target.kind == DatabaseKind::Unsupported)
         throw DatabaseError(texts::UnsupportedFormat());
-    if (!DriverAvailable(spec.kind))
-        throw DatabaseError(texts::UnsupportedFormat() + " (" + DriverOf(spec.kind).toStdString() + ": " +
-                            DriverPackage(spec.kind) + ")");
+    if (!DriverAvailable(target.kind))
+        throw DatabaseError(texts::UnsupportedFormat() + " (" + DriverOf(target.kind).toStdString() + ": " +
+                            DriverPackage(target.kind) + ")");
     std::unique_ptr<SqlConnection> connection(
-        new SqlConnection(spec.kind, QStringLiteral("hanu-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    connection->Connect(spec, options);
+        new SqlConnection(target.kind, QStringLiteral("hanu-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    connection->Connect(target, options);
     return connection;
 }
 
-void SqlConnection::Connect(const ConnectionSpec& spec, const OpenOptions& options) {
+void SqlConnection::Connect(const ConnectionTarget& target, const OpenOptions& options) {
     QSqlDatabase database = QSqlDatabase::addDatabase(DriverOf(kind_), name_);
     switch (kind_) {
     case DatabaseKind::Access: {
@@ -132,32 +132,32 @@ void SqlConnection::Connect(const ConnectionSpec& spec, const OpenOptions& optio
         if (!accessCopy_->isValid())
             throw DatabaseError(ToCp949(accessCopy_->errorString()));
         const QString copy = accessCopy_->filePath(QStringLiteral("copy.db"));
-        ImportAccessFile(spec.path, ToCp949(copy));
+        ImportAccessFile(target.path, ToCp949(copy));
         database.setDatabaseName(copy);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         break;
     }
     case DatabaseKind::Sqlite: {
-        const QString path = ToUnicode(spec.path);
+        const QString path = ToUnicode(target.path);
         if (!options.createFile && !QFileInfo(path).isFile())
-            throw DatabaseError(spec.path + ": no such database file");
+            throw DatabaseError(target.path + ": no such database file");
         database.setDatabaseName(path);
         break;
     }
     case DatabaseKind::PostgreSql: {
-        database.setHostName(ToUnicode(spec.host));
-        if (spec.port > 0)
-            database.setPort(spec.port);
-        database.setDatabaseName(ToUnicode(spec.database));
-        database.setUserName(ToUnicode(spec.user));
+        database.setHostName(ToUnicode(target.host));
+        if (target.port > 0)
+            database.setPort(target.port);
+        database.setDatabaseName(ToUnicode(target.database));
+        database.setUserName(ToUnicode(target.user));
         QStringList clientOptions;
-        for (const auto& [key, value] : spec.options)
+        for (const auto& [key, value] : target.options)
             clientOptions << ToUnicode(key + "=" + value);
         database.setConnectOptions(clientOptions.join(QLatin1Char(';')));
         break;
     }
     case DatabaseKind::Odbc:
-        database.setDatabaseName(ToUnicode(spec.odbc));
+        database.setDatabaseName(ToUnicode(target.odbc));
         break;
     case DatabaseKind::None:
     case DatabaseKind::Unsupported:
@@ -166,10 +166,10 @@ void SqlConnection::Connect(const ConnectionSpec& spec, const OpenOptions& optio
 
     // The password stays in memory: the one the string carried, else the client library's own
     // password file or environment (PostgreSQL), else what the login prompt gives.
-    bool opened = spec.password.empty() ? database.open() : database.open(database.userName(), ToUnicode(spec.password));
-    if (!opened && spec.password.empty() && options.loginPrompt &&
+    bool opened = target.password.empty() ? database.open() : database.open(database.userName(), ToUnicode(target.password));
+    if (!opened && target.password.empty() && options.loginPrompt &&
         (kind_ == DatabaseKind::PostgreSql || kind_ == DatabaseKind::Odbc)) {
-        const std::optional<Login> login = options.loginPrompt(spec);
+        const std::optional<Login> login = options.loginPrompt(target);
         if (!login)
             Fail(database.lastError());
         if (!login->user.empty())

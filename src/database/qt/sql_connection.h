@@ -18,9 +18,9 @@ struct OpenOptions {
 
 class SqlConnection : public Connection {
 public:
-    // Opens the database the spec names. Throws DatabaseError with the database's own text, or
+    // Opens the database the target names. Throws DatabaseError with the database's own text, or
     // texts::UnsupportedFormat() for a kind no installed driver reads.
-    static std::unique_ptr<SqlConnection> Open(const ConnectionSpec& spec, const OpenOptions& options = {});
+    static std::unique_ptr<SqlConnection> Open(const ConnectionTarget& target, const OpenOptions& options = {});
     ~SqlConnection() override;
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
@@ -39,7 +39,7 @@ public:
 
 private:
     SqlConnection(DatabaseKind kind, QString name);
-    void Connect(const ConnectionSpec& spec, const OpenOptions& options);
+    void Connect(const ConnectionTarget& target, const OpenOptions& options);
     // SQLite's fields from the table's own description; a text field's size from its declared
     // type "(n)" or its check "length(col) <= n", which the driver does not report.
     std::vector<FieldInfo> SqliteFields(const std::string& table);

@@ -326,10 +326,10 @@ QStringList TDBMagicDlg::tablesOfTarget() {
     try {
         std::unique_ptr<database::qt::SqlConnection> connection;
         if (sqliteChosen()) {
-            database::ConnectionSpec spec;
-            spec.kind = database::DatabaseKind::Sqlite;
-            spec.path = components::ToCp949(fileEdit_->text());
-            connection = database::qt::SqlConnection::Open(spec);
+            database::ConnectionTarget target;
+            target.kind = database::DatabaseKind::Sqlite;
+            target.path = components::ToCp949(fileEdit_->text());
+            connection = database::qt::SqlConnection::Open(target);
         } else {
             connection = connectToServer();
         }
@@ -464,16 +464,16 @@ void TDBMagicDlg::createSqliteFile() {
             return;
         QFile::remove(file);
     }
-    database::ConnectionSpec spec;
-    spec.kind = database::DatabaseKind::Sqlite;
-    spec.path = components::ToCp949(file);
+    database::ConnectionTarget target;
+    target.kind = database::DatabaseKind::Sqlite;
+    target.path = components::ToCp949(file);
     std::unique_ptr<database::qt::SqlConnection> connection;
     try {
         if (QFileInfo::exists(file))
-            throw database::DatabaseError(spec.path);
+            throw database::DatabaseError(target.path);
         database::qt::OpenOptions options;
         options.createFile = true;
-        connection = database::qt::SqlConnection::Open(spec, options);
+        connection = database::qt::SqlConnection::Open(target, options);
     } catch (const database::DatabaseError&) {
         tell(file + U(texts::kCannotCreate), texts::kCreateCaption, PromptIcon::Warning);
         return;
@@ -485,15 +485,15 @@ void TDBMagicDlg::createSqliteFile() {
 }
 
 std::unique_ptr<database::qt::SqlConnection> TDBMagicDlg::connectToServer() {
-    database::ConnectionSpec spec;
-    spec.kind = database::DatabaseKind::PostgreSql;
-    spec.host = components::ToCp949(host_->text().trimmed());
-    spec.port = port_->value();
-    spec.database = components::ToCp949(database_->text().trimmed());
-    spec.user = components::ToCp949(user_->text().trimmed());
+    database::ConnectionTarget target;
+    target.kind = database::DatabaseKind::PostgreSql;
+    target.host = components::ToCp949(host_->text().trimmed());
+    target.port = port_->value();
+    target.database = components::ToCp949(database_->text().trimmed());
+    target.user = components::ToCp949(user_->text().trimmed());
     database::qt::OpenOptions options;
     options.loginPrompt = login_;
-    return database::qt::SqlConnection::Open(spec, options);
+    return database::qt::SqlConnection::Open(target, options);
 }
 
 void TDBMagicDlg::createPostgresTable() {

@@ -17,12 +17,12 @@ constexpr const char* kPasswordLabel = "암호:";
 
 } // namespace
 
-std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionSpec& spec) {
+std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionTarget& target) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(kLoginCaption) + QStringLiteral(" - ") +
-                          components::FromCp949(spec.database.empty() ? spec.host : spec.database));
+                          components::FromCp949(target.database.empty() ? target.host : target.database));
     auto* layout = new QFormLayout(&dialog);
-    auto* user = new QLineEdit(components::FromCp949(spec.user), &dialog);
+    auto* user = new QLineEdit(components::FromCp949(target.user), &dialog);
     auto* password = new QLineEdit(&dialog);
     password->setEchoMode(QLineEdit::Password);
     layout->addRow(QString::fromUtf8(kUserLabel), user);
@@ -31,7 +31,7 @@ std::optional<database::Login> AskLogin(QWidget* parent, const database::Connect
     layout->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    (spec.user.empty() ? user : password)->setFocus();
+    (target.user.empty() ? user : password)->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return database::Login{platform::codepage::utf8ToCp949Lossy(user->text().toStdString()),
@@ -40,7 +40,7 @@ std::optional<database::Login> AskLogin(QWidget* parent, const database::Connect
 
 database::LoginPrompt LoginPromptOver(QWidget* parent) {
     QPointer<QWidget> owner(parent);
-    return [owner](const database::ConnectionSpec& spec) { return AskLogin(owner.data(), spec); };
+    return [owner](const database::ConnectionTarget& target) { return AskLogin(owner.data(), target); };
 }
 
 } // namespace hanu::editors::database_wizard

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace hanu::editors::database_wizard {
 
-std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionSpec& spec);
+std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionTarget& target);
 
 // A LoginPrompt that asks through AskLogin over `parent`.
 database::LoginPrompt LoginPromptOver(QWidget* parent);
