@@ -8,11 +8,27 @@
 
 namespace hanu::runtime {
 
-ProgramData::ProgramData(const std::string& path) {
-    if (const int error = storage::ReadWholeFile(path, image_); error != 0)
+namespace {
+
+std::string ReadRange(const std::string& path, std::uint64_t offset, std::size_t count) {
+    std::string bytes;
+    if (const int error = storage::ReadFileRange(path, offset, count, bytes); error != 0)
         throw std::runtime_error(storage::OpenErrorMessage(path, error));
+    return bytes;
+}
+
+} // namespace
+
+// Only what lies behind the runtime is read: the runtime itself is many times the data.
+ProgramData::ProgramData(const std::string& path) {
+    std::uint64_t size = 0;
+    if (const int error = storage::FileSize(path, size); error != 0)
+        throw std::runtime_error(storage::OpenErrorMessage(path, error));
+    const std::uint64_t trailerAt = size < executable::format::kTrailerSize ? 0 : size - executable::format::kTrailerSize;
+    start_ = executable::format::AppendedDataStart(ReadRange(path, trailerAt, executable::format::kTrailerSize), size);
+    image_ = ReadRange(path, start_, static_cast<std::size_t>(size - start_));
     container_.SetDataHeader(std::string(storage::kProjectSignature));
-    contents_ = executable::format::ReadExecutableContents(image_, container_);
+    contents_ = executable::format::ReadExecutableContents(image_, container_, start_);
 }
 
 const executable::format::WindowBlock* ProgramData::findWindow(std::string_view name) const {
@@ -24,8 +40,9 @@ const executable::format::WindowBlock* ProgramData::findWindow(std::string_view 
 }
 
 std::string ProgramData::windowPayload(const executable::format::WindowBlock& window) const {
-    return executable::format::ReadBlock(std::string_view(image_).substr(0, image_.size() - executable::format::kTrailerSize), window.offset,
-                            container_);
+    return executable::format::ReadBlock(
+        std::string_view(image_).substr(0, image_.size() - executable::format::kTrailerSize), window.offset,
+        container_, start_);
 }
 
 std::string ProgramData::describe() const {

@@ -22,6 +22,7 @@ public:
     std::string describe() const;
 
 private:
+    std::uint32_t start_ = 0;  // where image_ starts in the file: the appended data's start
     std::string image_;
     storage::TFileQV container_;
     executable::format::ExecutableContents contents_;

@@ -46,6 +46,38 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     return error;
 }
 
+int FileSize(const std::string& path, std::uint64_t& size) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return errno;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return 0;
+}
+
+int ReadFileRange(const std::string& path, std::uint64_t offset, std::size_t count, std::string& bytes) {
+    bytes.assign(count, '\0');
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        bytes.clear();
+        return errno;
+    }
+    std::size_t done = 0;
+    int error = 0;
+    while (done < count) {
+        const ssize_t n = pread(fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    bytes.resize(error != 0 ? 0 : done);
+    return error;
+}
+
 std::string PathForMessage(const std::string& path) {
     if (!platform::codepage::isValidUtf8(path))
         return path;

@@ -2,12 +2,17 @@
 // their messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace hanu::storage {
 
 // Reads the whole file into bytes; returns 0 or the errno of the failure.
 int ReadWholeFile(const std::string& path, std::string& bytes);
+// The size of a file; returns 0 or the errno of the failure.
+int FileSize(const std::string& path, std::uint64_t& size);
+// Reads `count` bytes from `offset` (fewer at the file's end); returns 0 or the errno.
+int ReadFileRange(const std::string& path, std::uint64_t offset, std::size_t count, std::string& bytes);
 
 // Whether the path names an existing regular file (an empty path names none).
 bool FileExists(const std::string& path);

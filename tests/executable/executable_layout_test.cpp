@@ -64,6 +64,17 @@ TEST(ExecutableLayout, BuiltImageReadsBackWithTheDocumentedOffsets) {
     EXPECT_EQ(contents.windows[1].name, cp949("창1"));
     EXPECT_FALSE(contents.windows[1].visible);
     EXPECT_EQ(ReadBlock(bytes, contents.windows[1].offset, container), "TPF0 window one");
+
+    // A program reads only what lies behind its runtime, with the offsets of the whole file.
+    const std::uint32_t start = AppendedDataStart(bytes.substr(bytes.size() - kTrailerSize), bytes.size());
+    EXPECT_EQ(start, templateImage.size());
+    const std::string appended = bytes.substr(start);
+    const ExecutableContents tail = ReadExecutableContents(appended, container, start);
+    EXPECT_EQ(tail.initText, init);
+    EXPECT_EQ(ReadBlock(appended, tail.windows[1].offset, container, start), "TPF0 window one");
+    EXPECT_THROW(ReadBlock(appended, start - 1, container, start), LayoutError);
+    // Bytes that start after T cannot hold the init block.
+    EXPECT_THROW(ReadExecutableContents(bytes.substr(start + 1), container, start + 1), LayoutError);
 }
 
 TEST(ExecutableLayout, DamagedProgramsAreClearErrors) {
@@ -78,6 +89,11 @@ TEST(ExecutableLayout, DamagedProgramsAreClearErrors) {
     windowContainer.SetDataHeader(std::string(storage::kWindowSignature));
     EXPECT_THROW(ReadExecutableContents(bytes, windowContainer), LayoutError);
     EXPECT_THROW(ReadExecutableContents("just a program, nothing appended", container), LayoutError);
+
+    const std::string trailer = bytes.substr(bytes.size() - kTrailerSize);
+    EXPECT_THROW(AppendedDataStart(trailer, kTrailerSize - 1), LayoutError);
+    EXPECT_THROW(AppendedDataStart(trailer, kTrailerSize + 1), LayoutError);  // T past the data
+    EXPECT_THROW(AppendedDataStart("short", bytes.size()), LayoutError);
 }
 
 TEST(ExecutableLayout, OffsetTableLines) {

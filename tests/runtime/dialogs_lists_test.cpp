@@ -97,9 +97,7 @@ TEST_F(DialogsAndLists, TextListsTakeTheirArgumentFormsAndFiles) {
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_TRUE(run.printed("배열범위를 벗어났습니다")) << Joined(run.lines);
 
-    std::ifstream file(saved, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(bytes, cp949("끝\r\nb=2\r\n가=1\r\nc\r\n"));
+    EXPECT_EQ(readFileBytes(saved), cp949("끝\r\nb=2\r\n가=1\r\nc\r\n"));
 }
 
 } // namespace

@@ -123,30 +123,44 @@ void ExecutableImage::Finish(const std::vector<WindowBlock>& windows) {
     PutWord(image_, tableStart);
 }
 
-std::string ReadBlock(std::string_view image, std::uint32_t offset, const storage::TFileQV& container) {
-    if (offset > image.size() || image.size() - offset < kBlockLengthSize)
+std::string ReadBlock(std::string_view image, std::uint32_t offset, const storage::TFileQV& container,
+                      std::uint32_t imageStart) {
+    if (offset < imageStart || offset - imageStart > image.size() ||
+        image.size() - (offset - imageStart) < kBlockLengthSize)
         throw LayoutError("block outside the program file");
-    const std::uint32_t length = GetWord(image, offset);
-    if (length > image.size() - offset - kBlockLengthSize)
+    const std::size_t at = offset - imageStart;
+    const std::uint32_t length = GetWord(image, at);
+    if (length > image.size() - at - kBlockLengthSize)
         throw LayoutError("block longer than the program file");
     std::string payload;
-    if (!container.Unscramble(image.substr(offset + kBlockLengthSize, length), payload))
+    if (!container.Unscramble(image.substr(at + kBlockLengthSize, length), payload))
         throw LayoutError("block without the project signature");
     return payload;
 }
 
-ExecutableContents ReadExecutableContents(std::string_view image, const storage::TFileQV& container) {
+std::uint32_t AppendedDataStart(std::string_view trailer, std::uint64_t fileSize) {
+    if (fileSize < kTrailerSize || trailer.size() != kTrailerSize)
+        throw LayoutError("no appended data: file too short");
+    const std::uint32_t start = GetWord(trailer, 0);
+    if (start >= fileSize - kTrailerSize)
+        throw LayoutError("no appended data: bad trailer");
+    return start;
+}
+
+ExecutableContents ReadExecutableContents(std::string_view image, const storage::TFileQV& container,
+                                          std::uint32_t imageStart) {
     if (image.size() < kTrailerSize)
         throw LayoutError("no appended data: file too short");
     ExecutableContents contents;
     contents.templateSize = GetWord(image, image.size() - kTrailerSize);
     contents.offsetTableStart = GetWord(image, image.size() - kTrailerSize + 4);
-    const std::size_t dataEnd = image.size() - kTrailerSize;
-    if (contents.templateSize > contents.offsetTableStart || contents.offsetTableStart >= dataEnd)
+    const std::uint64_t dataEnd = std::uint64_t{imageStart} + image.size() - kTrailerSize;
+    if (contents.templateSize < imageStart || contents.templateSize > contents.offsetTableStart ||
+        contents.offsetTableStart >= dataEnd)
         throw LayoutError("no appended data: bad trailer");
-    const std::string_view data = image.substr(0, dataEnd);
-    contents.windows = ParseOffsetTable(ReadBlock(data, contents.offsetTableStart, container));
-    contents.initText = ReadBlock(data, contents.templateSize, container);
+    const std::string_view data = image.substr(0, image.size() - kTrailerSize);
+    contents.windows = ParseOffsetTable(ReadBlock(data, contents.offsetTableStart, container, imageStart));
+    contents.initText = ReadBlock(data, contents.templateSize, container, imageStart);
     for (const WindowBlock& window : contents.windows)
         if (window.offset < contents.templateSize || window.offset >= contents.offsetTableStart)
             throw LayoutError("window block outside the appended data");

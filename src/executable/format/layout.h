@@ -76,10 +76,19 @@ struct ExecutableContents {
     std::vector<WindowBlock> windows;
 };
 
-// Reads the trailer, the offset table and the init block. The container must carry the
-// project signature. Throws LayoutError when the data is missing or damaged.
-ExecutableContents ReadExecutableContents(std::string_view image, const storage::TFileQV& container);
-// The payload of the block at `offset`. Throws LayoutError.
-std::string ReadBlock(std::string_view image, std::uint32_t offset, const storage::TFileQV& container);
+// Where the appended data of a program file of `fileSize` bytes starts (T), read from its
+// last kTrailerSize bytes: a program reads only what lies behind its runtime. Throws
+// LayoutError when the file is too short or T lies outside it.
+std::uint32_t AppendedDataStart(std::string_view trailer, std::uint64_t fileSize);
+
+// `image` is the program file from byte `imageStart` (at most T) to its end; offsets stay
+// those of the whole file. Reads the trailer, the offset table and the init block. The
+// container must carry the project signature. Throws LayoutError when the data is missing
+// or damaged.
+ExecutableContents ReadExecutableContents(std::string_view image, const storage::TFileQV& container,
+                                          std::uint32_t imageStart = 0);
+// The payload of the block at file offset `offset` (at least `imageStart`). Throws LayoutError.
+std::string ReadBlock(std::string_view image, std::uint32_t offset, const storage::TFileQV& container,
+                      std::uint32_t imageStart = 0);
 
 } // namespace hanu::executable::format

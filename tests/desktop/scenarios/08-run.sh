@@ -14,9 +14,11 @@ place_before="$WX $WY $WW $WH"
 note "before Run: $before"
 [[ "$before" == "하누 개발툴: |"* ]] || fail "the surface is not at the bottom before Run: $before"
 
+f8_start=$SECONDS
 key F8
 wait_until "the program's window" program_shown 인사하기
 program=$(program_window 인사하기)
+note "the program shown $((SECONDS - f8_start)) s after F8"
 program_pid=$(window_pid "$program")
 wait_until "the environment out of the way" eval '[[ -z "$(own_windows)" ]]'
 [[ "$(window_pid "$(top_window)")" == "$program_pid" ]] || fail "the window on top is not the program's"
