@@ -2,6 +2,8 @@
 
 #include "components/captioned_area.h"
 #include "components/effect_label.h"
+#include "components/file_view.h"
+#include "components/folder_tree.h"
 #include "components/gauge.h"
 #include "components/shaped_window.h"
 #include "components/property_readers.h"
@@ -58,8 +60,9 @@ constexpr int kShadowLengthDefault = 2;
 // The stored text alignments: left, right, centre.
 constexpr int kAlignRight = 1;
 constexpr int kAlignCentre = 2;
-// The file view's columns.
-const char* const kFileViewColumns[] = {"이름", "크기", "형식", "수정한 날짜"};
+// The file view's and the folder tree's stored defaults.
+constexpr int kLastViewStyle = static_cast<int>(TQVFlieView::ViewStyle::Details);
+constexpr unsigned kDirTypesDefault = dtNormal | dtAll;
 
 template <typename Widget>
 Widget& as(QWidget& view) {
@@ -111,21 +114,8 @@ QWidget* makeGraphic(QWidget* parent) {
     return graphic;
 }
 
-QWidget* makeFileView(QWidget* parent) {
-    auto* files = new QTreeWidget(parent);
-    QStringList columns;
-    for (const char* column : kFileViewColumns)
-        columns << QString::fromUtf8(column);
-    files->setHeaderLabels(columns);
-    files->setRootIsDecorated(false);
-    return files;
-}
-
-QWidget* makeFolderTree(QWidget* parent) {
-    auto* tree = new QTreeWidget(parent);
-    tree->setHeaderHidden(true);
-    return tree;
-}
+QWidget* makeFileView(QWidget* parent) { return new TQVFlieView(parent); }
+QWidget* makeFolderTree(QWidget* parent) { return new TDirTree(parent); }
 
 // ---- Bringing each kind in step with its object.
 
@@ -320,6 +310,26 @@ void syncMultiLabel(QWidget& view, const Component& object) {
     label.setLook(look);
 }
 
+void syncFileView(QWidget& view, const Component& object) {
+    auto& files = as<TQVFlieView>(view);
+    files.setViewStyle(static_cast<TQVFlieView::ViewStyle>(std::clamp(IntegerOf(object, "ViewStyle"), 0, kLastViewStyle)));
+    files.setMultiSelect(FlagOf(object, "MultiSelect"));
+    files.setReadOnly(FlagOf(object, "ReadOnly"));
+    files.setDragEnabled(FlagOf(object, "EableDrag"));
+    files.setReadOnlyColor(colorOf(object, "ReadOnlyCl", objects::color::Teal));
+    files.setHiddenColor(colorOf(object, "HiddenCl", objects::color::GrayText));
+    files.setPath(TextOf(object, "Path"));
+}
+
+void syncFolderTree(QWidget& view, const Component& object) {
+    auto& tree = as<TDirTree>(view);
+    tree.setReadOnly(FlagOf(object, "ReadOnly"));
+    tree.setDropsAccepted(FlagOf(object, "AcceptDropFiles", true));
+    tree.setGoBelowRecycleBin(FlagOf(object, "GoBelowRecycleBin"));
+    tree.setDirTypes(static_cast<unsigned>(IntegerOf(object, "DirTypes", static_cast<int>(kDirTypesDefault))));
+    tree.setDriveTypes(static_cast<unsigned>(IntegerOf(object, "DriveTypes", static_cast<int>(kAllDriveTypes))));
+}
+
 // The view of each visual kind: how it is made and how it follows its object.
 struct KindView {
     objects::ObjectKind kind;
@@ -350,8 +360,8 @@ constexpr KindView kKindViews[] = {
     {kind::Dock, makeDock, syncDock},
     {kind::Toolbar, makeToolBar, syncAreaCaption},
     {kind::AniGif, makeGraphic, syncAnimation},
-    {kind::FileVw, makeFileView, syncNothing},
-    {kind::DirTree, makeFolderTree, syncNothing},
+    {kind::FileVw, makeFileView, syncFileView},
+    {kind::DirTree, makeFolderTree, syncFolderTree},
     {kind::DBGrid, makeGrid, syncGrid},
 };
 

@@ -2,6 +2,8 @@
 
 #include "components/captioned_area.h"
 #include "components/effect_label.h"
+#include "components/file_view.h"
+#include "components/folder_tree.h"
 #include "components/picture_box.h"
 #include "components/object_view_builder.h"
 #include "designer/non_visual_view.h"
@@ -11,7 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <QVariant>
 
 namespace hanu::designer {
@@ -22,9 +23,6 @@ using components::CaptionedArea;
 using objects::Component;
 
 constexpr const char* kComponentProperty = "hanuComponent";
-// What the folder tree shows in place of the folders it lists when the program runs.
-const char* const kFolderTreeRoot = "/";
-const char* const kFolderTreeFolders[] = {"home", "usr"};
 
 // The shared views with the designer's ways: inputs that take no text, non-visual objects
 // as glyph panels, outlines around graphic objects, and every view enabled and shown
@@ -70,14 +68,9 @@ private:
         case kind::MultiLabel: static_cast<components::TQVMulLabel&>(view).setDesigning(true); break;
         case kind::MulImage: static_cast<components::TQVGraphicEx&>(view).setDesigning(true); break;
         case kind::AniGif: static_cast<CaptionedArea&>(view).setOutline(CaptionedArea::Outline::Dashed); break;
-        case kind::DirTree: {
-            auto& tree = static_cast<QTreeWidget&>(view);
-            auto* root = new QTreeWidgetItem(&tree, {QString::fromLatin1(kFolderTreeRoot)});
-            for (const char* folder : kFolderTreeFolders)
-                new QTreeWidgetItem(root, {QString::fromLatin1(folder)});
-            root->setExpanded(true);
-            break;
-        }
+        // A designed folder tree shows its drives only.
+        case kind::DirTree: static_cast<components::TDirTree&>(view).setReadingFolders(false); break;
+        case kind::FileVw: static_cast<components::TQVFlieView&>(view).setReadOnly(true); break;
         default: break;
         }
     }

@@ -57,7 +57,7 @@ TEST(ObjectViews, EachVisualKindGetsItsControlAndOthersNone) {
         {kind::ProgressBar, "hanu::components::TQVPrgBar"},                   {kind::MultiBtn, "hanu::components::CaptionedArea"},
         {kind::Label, "QLabel"},                               {kind::Dock, "hanu::components::CaptionedArea"},
         {kind::Toolbar, "hanu::components::CaptionedArea"},    {kind::AniGif, "hanu::components::CaptionedArea"},
-        {kind::FileVw, "QTreeWidget"},                         {kind::DirTree, "QTreeWidget"},
+        {kind::FileVw, "hanu::components::TQVFlieView"},       {kind::DirTree, "hanu::components::TDirTree"},
         {kind::DBGrid, "QTableWidget"},                        {kind::Function, nullptr},
         {kind::Timer, nullptr},                                {kind::OSDialog, nullptr},
         {kind::PowCvs, nullptr},                               {kind::Table, nullptr},

@@ -1,6 +1,7 @@
 #include "runtime/host/event_router.h"
 
 #include "objects/object_kind.h"
+#include "runtime/host/browser_events.h"
 #include "runtime/host/key_codes.h"
 #include "runtime/host/program_runner.h"
 #include "runtime/window_view.h"
@@ -114,6 +115,11 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         memo->viewport()->installEventFilter(this);
         memo->viewport()->setMouseTracking(true);
         watched_[memo->viewport()] = watched;
+    }
+    for (QWidget* inner : ConnectBrowserEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); })) {
+        inner->installEventFilter(this);
+        inner->setMouseTracking(true);
+        watched_[inner] = watched;
     }
 }
 

@@ -230,6 +230,9 @@ public:
                        std::span<const Value> args, const Value* assigned);
     // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
     Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // The file list view's and the folder tree's members (browser_members.cpp).
+    Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                        std::span<const Value> args, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 

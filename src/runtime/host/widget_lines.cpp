@@ -1,6 +1,7 @@
 #include "runtime/host/widget_lines.h"
 
 #include "components/effect_label.h"
+#include "components/file_view.h"
 #include "components/qt_text.h"
 #include "runtime/core/vm/run_error.h"
 
@@ -29,6 +30,9 @@ QStringList LinesOf(const HostObject& object) {
     }
     if (auto* label = qobject_cast<components::TQVMulLabel*>(object.widget.data()))
         return label->look().items;
+    // A file view's list is its selection (선택파일).
+    if (auto* files = qobject_cast<components::TQVFlieView*>(object.widget.data()))
+        return files->selectedFiles();
     if (!object.widget && object.kind < 0)
         return components::FromCp949Lines(object.lines);
     throw core::RunError(core::rtBadCast);
@@ -53,6 +57,8 @@ void SetLines(HostObject& object, const QStringList& lines) {
         components::EffectLabelLook look = label->look();
         look.items = lines;
         label->setLook(look);
+    } else if (auto* files = qobject_cast<components::TQVFlieView*>(object.widget.data())) {
+        files->setSelectedFiles(lines);
     } else if (!object.widget && object.kind < 0) {
         object.lines.clear();
         for (const QString& line : lines)

@@ -57,7 +57,7 @@ constexpr std::array kTextList = {"TStringList"sv};
 // Objects whose font is a stock control's font.
 constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
-                                "TQVLabel"sv, "TQVStringGrid"sv};
+                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv};
 // Objects with a canvas of their own.
 constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
                                       "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
@@ -86,6 +86,9 @@ constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
 constexpr std::array kGauge = {"TQVProgressBar"sv};
 constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
+constexpr std::array kBrowsers = {"TQVFileVw"sv, "TQVDirTree"sv};
+constexpr std::array kFileView = {"TQVFileVw"sv};
+constexpr std::array kFolderTree = {"TQVDirTree"sv};
 constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
 constexpr std::array kColorDialog = {"TQVColorDialog"sv};
@@ -98,6 +101,21 @@ using M = MemberId;
 constexpr MemberRow kRows[] = {
     // The drawn components' own members come first: where a generic row serves the same member
     // (the effect label's 색상), the first row found wins.
+    {M::BrowserReadOnly, F::Browser, "읽기전용", kBrowsers},
+    {M::BrowserDrag, F::Browser, "끌기여부", kBrowsers},
+    {M::BrowserFolder, F::Browser, "폴더", kBrowsers},
+    {M::BrowserParent, F::Browser, "부모폴더", kBrowsers},
+    {M::FileViewSelected, F::Browser, "선택파일", kFileView},
+    {M::FileViewStyle, F::Browser, "보기형식", kFileView},
+    {M::FileViewReadOnlyColor, F::Browser, "읽기색상", kFileView},
+    {M::FileViewHiddenColor, F::Browser, "숨김색상", kFileView},
+    {M::FileViewMultiSelect, F::Browser, "다중선택", kFileView},
+    {M::TreeReload, F::Browser, "읽어", kFolderTree},
+    {M::TreeExpand, F::Browser, "펼쳐", kFolderTree},
+    {M::TreeRemoveFolder, F::Browser, "폴더삭제", kFolderTree},
+    {M::TreeAddFolder, F::Browser, "폴더추가", kFolderTree},
+    {M::TreeDrive, F::Browser, "드라이브", kFolderTree},
+    {M::TreeDropped, F::Browser, "놓은폴더", kFolderTree},
     {M::GaugeBackColor, F::Component, "아래색상", kGauge},
     {M::GaugeBarColor1, F::Component, "위색상", kGauge},
     {M::GaugeBarColor2, F::Component, "위색상둘", kGauge},

@@ -17,7 +17,7 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Browser, Refused, Count
 };
 
 enum class MemberId : int {
@@ -66,6 +66,10 @@ enum class MemberId : int {
     LabelOutlined, LabelOutlineColor, LabelShadowColor, LabelShadowLength, LabelTransparent, LabelRaiseSunk,
     LabelBitmapFit, LabelTextAlign, LabelColor,
     PictureEffect, PictureBoxWidth, PictureDrawEffect, PictureEffectDialog, PictureShaped,
+    // The file list view and the folder tree.
+    BrowserReadOnly, BrowserDrag, BrowserFolder, BrowserParent, FileViewSelected, FileViewStyle,
+    FileViewReadOnlyColor, FileViewHiddenColor, FileViewMultiSelect, TreeReload, TreeExpand, TreeRemoveFolder,
+    TreeAddFolder, TreeDrive, TreeDropped,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Members refused on this system (error 103).

@@ -68,6 +68,7 @@ std::span<const BuiltinRow> FileHandleBuiltins();
 std::span<const BuiltinRow> FileBuiltins();
 std::span<const BuiltinRow> SettingsBuiltins();
 std::span<const BuiltinRow> SystemBuiltins();
+std::span<const BuiltinRow> FactBuiltins();
 std::span<const BuiltinRow> ListBuiltins();
 std::span<const BuiltinRow> StartingBuiltins();
 // The arguments of a command line: split at blanks, a part in double quotes kept whole.
