@@ -1,6 +1,7 @@
 #include "components/file_list_model.h"
 
 #include "components/file_item_texts.h"
+#include "platform/drive_kinds.h"
 
 #include <QApplication>
 #include <QFont>
@@ -22,11 +23,19 @@ bool IsMountRoot(const QString& path) {
     return storage.isValid() && QDir::cleanPath(storage.rootPath()) == QDir::cleanPath(path);
 }
 
+static QSet<QString> MountRoots() {
+    QSet<QString> roots;
+    for (const platform::Mount& mount : platform::ReadMounts())
+        roots.insert(QString::fromStdString(mount.mountPoint));
+    return roots;
+}
+
 FileListModel::FileListModel(QObject* parent)
     : QFileSystemModel(parent), readOnlyColor_(kReadOnlyDefault),
-      hiddenColor_(QApplication::palette().color(QPalette::Disabled, QPalette::Text)) {
+      hiddenColor_(QApplication::palette().color(QPalette::Disabled, QPalette::Text)), mountRoots_(MountRoots()) {
     setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     setReadOnly(false);
+    connect(this, &QFileSystemModel::directoryLoaded, this, [this] { mountRoots_ = MountRoots(); });
 }
 
 QStringList FileListModel::Captions() {
@@ -86,7 +95,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QFileSystemModel::flags(index.siblingAtColumn(NameColumn));
-    if (!renaming_ || index.column() != NameColumn || IsMountRoot(filePath(index)))
+    if (!renaming_ || index.column() != NameColumn || (isDir(index) && mountRoots_.contains(filePath(index))))
         f &= ~Qt::ItemIsEditable;
     return f;
 }

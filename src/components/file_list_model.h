@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFileSystemModel>
+#include <QSet>
 
 namespace hanu::components {
 
@@ -42,6 +43,8 @@ private:
     QColor readOnlyColor_;
     QColor hiddenColor_;
     bool renaming_ = true;
+    // The mount points, which cannot be renamed (read again with each folder).
+    QSet<QString> mountRoots_;
     FileOperations operations_;
 };
 

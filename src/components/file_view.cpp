@@ -97,7 +97,6 @@ TQVFlieView::TQVFlieView(QWidget* parent) : QWidget(parent), model_(new FileList
     setViewStyle(ViewStyle::LargeIcons);
     setMultiSelect(false);
     resize(kControlWidth, kControlHeight);
-    showFolder(QString::fromLatin1(kComputerFolder));
 
     connect(details_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { emit currentFileChanged(); });
@@ -113,6 +112,12 @@ TQVFlieView::TQVFlieView(QWidget* parent) : QWidget(parent), model_(new FileList
             emit itemRemoved();
     });
     connect(model_, &QFileSystemModel::fileRenamed, this, [this] { emit currentFileChanged(); });
+}
+
+void TQVFlieView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (path_.isEmpty())
+        showFolder(QString::fromLatin1(kComputerFolder));
 }
 
 QAbstractItemView& TQVFlieView::itemView() const {

@@ -36,7 +36,7 @@ public:
 
     explicit TQVFlieView(QWidget* parent = nullptr);
 
-    // The folder shown. Setting it ignores an empty text, one starting with "?" and one that
+    // The folder shown (empty until one is set or the view is first shown). Setting it ignores an empty text, one starting with "?" and one that
     // names no folder; otherwise the folder is shown and the item one came from (after going
     // up) is selected, or the first item.
     QString path() const { return path_; }
@@ -100,6 +100,10 @@ signals:
     void dragEnded();
     // The shown folder has been read completely.
     void folderLoaded();
+
+protected:
+    // A view shown without a folder shows the top of the file system.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showFolder(const QString& folder);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QInputDevice>
 #include <QString>
 #include <QWidget>
 #include <cstdlib>
@@ -10,6 +12,15 @@
 namespace hanu::test {
 
 inline QApplication& EnsureApplication() {
+    // The cache of theme icons (file icons use it) and the list of input devices are made
+    // first, so that they outlive the application: at exit the application clears the cache,
+    // and a pointer device it creates on demand unregisters itself from the list.
+    static const bool madeFirst = [] {
+        (void)QIcon::fromTheme(QStringLiteral("folder"));
+        (void)QInputDevice::devices();
+        return true;
+    }();
+    (void)madeFirst;
     static int argc = 1;
     static char name[] = "hanu-test";
     static char* argv[] = {name, nullptr};

@@ -1,14 +1,15 @@
 // The members of our own drawn components in built programs: the gauge's colours, range,
 // position and look, the effect label's effects and colours, and the picture box's effect —
 // its number and cell size, the shaped window, playing it (`효과그려` returns when it has finished) and the
-// effect dialog. While a replay runs, the effect dialog is not shown: the next queued answer
-// gives "EFFECT, DOT SIZE", or 취소.
+// effect dialog — and the media player's volume levels. While a replay runs, the effect dialog is
+// not shown: the next queued answer gives "EFFECT, DOT SIZE", or 취소.
 #include "runtime/host/program_runner.h"
 
 #include "components/effect_label.h"
 #include "components/gauge.h"
 #include "components/shaped_window.h"
 #include "components/qt_text.h"
+#include "components/volume_control.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/colors.h"
 #include "runtime/host/member_arguments.h"
@@ -154,6 +155,26 @@ Value labelMember(components::TQVMulLabel& label, M member, const Value* assigne
     }
 }
 
+// A volume level: each read and write opens the mixer, uses it and closes it.
+Value volumeMember(M member, const Value* assigned) {
+    const std::unique_ptr<components::Mixer> mixer = components::OpenSystemMixer();
+    components::TQVVolum volume(*mixer);
+    using Get = unsigned (components::TQVVolum::*)() const;
+    using Set = void (components::TQVVolum::*)(unsigned);
+    const auto [get, set] = [member]() -> std::pair<Get, Set> {
+        switch (member) {
+        case M::VolumeMaster: return {&components::TQVVolum::MasterVol, &components::TQVVolum::SetMasterVol};
+        case M::VolumeRecording: return {&components::TQVVolum::RecVol, &components::TQVVolum::SetRecVol};
+        case M::VolumeWave: return {&components::TQVVolum::WavVol, &components::TQVVolum::SetWavVol};
+        default: return {&components::TQVVolum::CDVol, &components::TQVVolum::SetCDVol};
+        }
+    }();
+    if (!assigned)
+        return Value::number((volume.*get)());
+    (volume.*set)(static_cast<unsigned>(std::max(0, WholeArgument(*assigned))));
+    return {};
+}
+
 } // namespace
 
 Value ProgramRunner::componentMember(HostObject& object, core::MemberId member, MemberMode mode,
@@ -203,6 +224,10 @@ Value ProgramRunner::componentMember(HostObject& object, core::MemberId member, 
         box.setBoxWidth(std::max(dotSize, components::TQVGraphicEx::kLeastBoxWidth));
         return {};
     }
+    case M::VolumeMaster:
+    case M::VolumeRecording:
+    case M::VolumeWave:
+    case M::VolumeCd: return volumeMember(member, written);
     default: break;
     }
     if (auto* gauge = qobject_cast<components::TQVPrgBar*>(object.widget.data()))

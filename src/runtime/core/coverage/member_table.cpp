@@ -86,6 +86,7 @@ constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
 constexpr std::array kGauge = {"TQVProgressBar"sv};
 constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
+constexpr std::array kMediaPlayer = {"TQVMediaPlayer"sv};
 constexpr std::array kBrowsers = {"TQVFileVw"sv, "TQVDirTree"sv};
 constexpr std::array kFileView = {"TQVFileVw"sv};
 constexpr std::array kFolderTree = {"TQVDirTree"sv};
@@ -101,6 +102,10 @@ using M = MemberId;
 constexpr MemberRow kRows[] = {
     // The drawn components' own members come first: where a generic row serves the same member
     // (the effect label's 색상), the first row found wins.
+    {M::VolumeMaster, F::Component, "주볼륨", kMediaPlayer},
+    {M::VolumeRecording, F::Component, "마이크볼륨", kMediaPlayer},
+    {M::VolumeWave, F::Component, "웨이브볼륨", kMediaPlayer},
+    {M::VolumeCd, F::Component, "시디볼륨", kMediaPlayer},
     {M::BrowserReadOnly, F::Browser, "읽기전용", kBrowsers},
     {M::BrowserDrag, F::Browser, "끌기여부", kBrowsers},
     {M::BrowserFolder, F::Browser, "폴더", kBrowsers},

@@ -70,6 +70,8 @@ enum class MemberId : int {
     BrowserReadOnly, BrowserDrag, BrowserFolder, BrowserParent, FileViewSelected, FileViewStyle,
     FileViewReadOnlyColor, FileViewHiddenColor, FileViewMultiSelect, TreeReload, TreeExpand, TreeRemoveFolder,
     TreeAddFolder, TreeDrive, TreeDropped,
+    // The media player's volume levels.
+    VolumeMaster, VolumeRecording, VolumeWave, VolumeCd,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Members refused on this system (error 103).
