@@ -50,6 +50,9 @@ protected:
     void applyBehaviour(QWidget& view, const Component&) override {
         view.setEnabled(true);
         view.show();
+        // A designed file view renames, moves and deletes nothing.
+        if (auto* files = qobject_cast<components::TQVFlieView*>(&view))
+            files->setReadOnly(true);
     }
 
 private:
@@ -70,7 +73,6 @@ private:
         case kind::AniGif: static_cast<CaptionedArea&>(view).setOutline(CaptionedArea::Outline::Dashed); break;
         // A designed folder tree shows its drives only.
         case kind::DirTree: static_cast<components::TDirTree&>(view).setReadingFolders(false); break;
-        case kind::FileVw: static_cast<components::TQVFlieView&>(view).setReadOnly(true); break;
         default: break;
         }
     }

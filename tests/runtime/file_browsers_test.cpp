@@ -32,8 +32,8 @@ TEST(FileBrowsers, ProgramsBrowseATemporaryFolder) {
                                            "파일탐색1.폴더 := \"?\";",
                                            "파일탐색1.선택파일.지워;",
                                            "파일탐색1.선택파일.추가(\"" + top + "/A.TXT\");",
-                                           "이름표1.제목 := 파일탐색1.폴더 + \"/\" + 수문(파일탐색1.보기형식) + \"/\" + "
-                                           "수문(파일탐색1.선택파일.줄수);",
+                                           "이름표1.제목 := 파일탐색1.폴더 + \"/\" + 수문(파일탐색1.선택파일.줄수);",
+                                           "만일 (파일탐색1.보기형식 = ㅂㅎ자세히) 이름표1.제목 := 이름표1.제목 + \"/자세히\";",
                                            "폴더탐색1.폴더 := \"" + top + "\";",
                                            "폴더탐색1.폴더추가(\"새폴더\");",
                                            "폴더탐색1.폴더삭제(\"새폴더\");",
@@ -42,7 +42,7 @@ TEST(FileBrowsers, ProgramsBrowseATemporaryFolder) {
                   Object("TQVBitBtn", "버튼2", 100, 270,
                          EventProperty("QVOnClick", {"폴더탐색1.폴더삭제(\"inner\");"})))});
     const std::string script = "click 창0.버튼1\n"
-                               "expect 창0.이름표1.제목 " + top + "/3/1\n"
+                               "expect 창0.이름표1.제목 " + top + "/1/자세히\n"
                                "expect 창0.이름표2.제목 " + top + "\n"
                                "click 창0.버튼2\n";
     const ProgramRun run = programs.run(built, script);

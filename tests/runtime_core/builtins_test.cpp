@@ -141,7 +141,7 @@ TEST(Builtins, MathsBitsAndRandomNumbers) {
         {"n := RGB(300, -1, 1);", "n", "65791"},
         {"n := RGB(1.9, 2, 3);", "n", "197121"},
         // An entry without a handler yet is reported, not a crash.
-        {"n := 1;\nn := BuildNum;", "n", "1 / 존재하지않는 함수명이나 속성명을 사용하셨습니다"},
+        {"n := 1;\nn := _프로그램핸들;", "n", "1 / 존재하지않는 함수명이나 속성명을 사용하셨습니다"},
     };
     runTable(cases);
 }
