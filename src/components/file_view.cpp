@@ -147,10 +147,6 @@ void TQVFlieView::showFolder(const QString& folder) {
     details_->selectionModel()->clear();
     details_->setRootIndex(root);
     icons_->setRootIndex(root);
-    if (root.isValid() && !model_->canFetchMore(root) && model_->rowCount(root) > 0) {
-        loaded_ = true;
-        selectAfterLoad();
-    }
     emit pathChanged();
 }
 
