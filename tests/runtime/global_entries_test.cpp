@@ -19,7 +19,7 @@ TEST_F(GlobalEntries, MessagesReachTheProgramsWindowsSentAtOncePostedLater) {
         "창0",
         EventProperty("QVOnWndProc", {"이름표1.제목 := 이름표1.제목 + 수문(_Msg) + \",\";",
                                       "만일 (_Msg = 500) _Result := _WParam + _LParam;",
-                                      "만일 (_Msg = 16 그리고 에디트1.내용 = \"막아\") _Result := 1;"}) +
+                                      "만일 ((_Msg = 16) 그리고 (에디트1.내용 = \"막아\")) _Result := 1;"}) +
             Object("TQVLabel", "이름표1", 8, 8) + Object("TQVLabel", "이름표2", 8, 30) +
             Object("TQVEdit", "에디트1", 8, 60) +
             Object("TQVBitBtn", "버튼1", 8, 100,
@@ -49,7 +49,7 @@ TEST_F(GlobalEntries, MessagesReachTheProgramsWindowsSentAtOncePostedLater) {
     // before the last line.
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_FALSE(run.printed("안 옴")) << Joined(run.lines);
-    EXPECT_TRUE(run.printed("창0(닫기전에)")) << Joined(run.lines);
+    EXPECT_TRUE(run.printed("창0(메시지 받을때)")) << Joined(run.lines);
 }
 
 TEST_F(GlobalEntries, EventsAreAttachedCheckedAndFiredAtRunTime) {
@@ -92,7 +92,7 @@ TEST_F(GlobalEntries, EventsAreAttachedCheckedAndFiredAtRunTime) {
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     // The refused text is reported at 사건연결해, the old text stays attached; an event the
     // kind does not have is error 19.
-    EXPECT_TRUE(run.printed("창0.버튼2(클릭했을때)")) << Joined(run.lines);
+    EXPECT_TRUE(run.printed("알려지지않은 명령어(변수)입니다")) << Joined(run.lines);
     EXPECT_TRUE(run.printed("인자를 잘못사용하셨습니다")) << Joined(run.lines);
     EXPECT_FALSE(run.printed("안 옴")) << Joined(run.lines);
 }

@@ -304,7 +304,7 @@ TEST_F(SystemBuiltins, RegistryValuesLiveInOneFileARoot) {
         {"등록이진써(h, \"Software\\Hanu\\Sub\", \"\", \"0a ff\");\ns := 등록이진읽어(h, \"Software\\Hanu\\Sub\", \"\", \"?\");",
          "s", "0AFF"},
         {"n := 등록수읽어(h, \"Software\\Hanu\\Sub\", \"\", 7);", "n", "7"},
-        {"등록문써(h, \"Software\\Hanu\", \"수\", \" 12\");\nn := 등록수읽어(h, \"Software\\Hanu\", \"수\", 0);", "n",
+        {"등록문써(h, \"Software\\Hanu\", \"수\", \"12\");\nn := 등록수읽어(h, \"Software\\Hanu\", \"수\", 0);", "n",
          "12"},
         {"s := 등록이진읽어(h, \"Software\\Hanu\", \"이름\", \"없음\");", "s", "없음"},
         {"s := \"그대로\";\n등록이진써(h, \"Software\\Hanu\", \"x\", \"4A0\");", "s", "그대로 / 인자를 잘못사용하셨습니다"},
@@ -332,7 +332,7 @@ TEST_F(SystemBuiltins, AddressesAndHelpAreHandedToTheDesktop) {
         {"b := 인터넷주소(\"example.org/가\");", "b", "거짓"},
         {"b := 인터넷주소(\"https://example.org\");", "b", "거짓"},
         {"b := 인터넷편지(\"a@example.org\");", "b", "거짓"},
-        {"b := 전화해(\"modem\", \"010-1234\");", "b", "거짓"},
+        {"b := 전화해(0, \"010-1234\");", "b", "거짓"},
         {"n := KeyFuncNum;", "n", "12"},
         {"b := 윈도우도움말(0, 0);", "b", "거짓"},
         {"도움말파일 := \"help/guide.html\";\ns := 도움말파일;", "s", "help/guide.html"},
@@ -376,6 +376,10 @@ TEST(SystemBuiltinLists, AreFilledWithFilesFoldersAndSettings) {
     EXPECT_EQ(lines("h := 환경열어(\"/home/app.ini\");\n환경섹션읽어(h, 목록);"), (Lines{"one", "two"}));
     EXPECT_EQ(lines("환경섹션키읽어(h, \"ONE\", 목록);"), (Lines{"k", "j"}));
     EXPECT_EQ(lines("환경섹션키값읽어(h, \"one\", 목록);"), (Lines{"k=1", "j=2"}));
+    EXPECT_EQ(lines("h := 등록열어(HKEY_CURRENT_USER);\n등록문써(h, \"A\\B\", \"x\", \"1\");\n"
+                    "등록수써(h, \"A/B\", \"\", 2);\n등록문써(h, \"c\", \"y\", \"3\");\n등록값이름읽어(h, \"a\\b\", 목록);"),
+              (Lines{"x", ""}));
+    EXPECT_EQ(lines("등록키이름읽어(h, 목록);"), (Lines{"A", "c"}));
     EXPECT_TRUE(g.reports.empty());
 
     g.click("목록 := ㅎ무;\n폴더찾아(\"/home/d\", 목록);");

@@ -22,15 +22,6 @@ constexpr double kMessageQuit = 18;  // the end of the program
 constexpr std::size_t kResultParameter = 3; // _Msg, _WParam, _LParam, _Result
 constexpr std::string_view kWindowClass = "TQVFORM";
 
-double Number(const core::BuiltinCall& call, std::size_t i) {
-    return i < call.args.size() ? call.args[i].asNumber() : 0.0;
-}
-
-const std::string& Text(const core::BuiltinCall& call, std::size_t i) {
-    static const std::string kEmpty;
-    return i < call.args.size() ? call.args[i].asText() : kEmpty;
-}
-
 } // namespace
 
 ObjectHandle ProgramRunner::messageTarget(double handle) {
@@ -69,30 +60,31 @@ void ProgramRunner::addMessageBuiltins() {
         return Value::number(kApplicationHandle);
     });
     add("Postmessage", [this](core::BuiltinCall& call) {
-        const ObjectHandle window = messageTarget(Number(call, 0));
+        const ObjectHandle window = messageTarget(core::NumberArgument(call, 0));
         if (window == core::kNoObject)
             return Value::truth(false);
-        const double message = Number(call, 1);
-        const double wParam = Number(call, 2);
-        const double lParam = Number(call, 3);
+        const double message = core::NumberArgument(call, 1);
+        const double wParam = core::NumberArgument(call, 2);
+        const double lParam = core::NumberArgument(call, 3);
         QTimer::singleShot(0, this, [this, window, message, wParam, lParam] {
             deliverMessage(window, message, wParam, lParam);
         });
         return Value::truth(true);
     });
     add("Sendmessage", [this](core::BuiltinCall& call) {
-        const ObjectHandle window = messageTarget(Number(call, 0));
+        const ObjectHandle window = messageTarget(core::NumberArgument(call, 0));
         if (window == core::kNoObject)
             return Value::truth(false);
-        const std::optional<double> result = deliverMessage(window, Number(call, 1), Number(call, 2), Number(call, 3));
+        const std::optional<double> result = deliverMessage(window, core::NumberArgument(call, 1),
+                                                            core::NumberArgument(call, 2), core::NumberArgument(call, 3));
         rethrowPending();
         return Value::truth(result && *result != 0);
     });
     add("FindWindow", [this](core::BuiltinCall& call) {
-        const std::string cls = platform::upperName(Text(call, 0));
+        const std::string cls = platform::upperName(core::TextArgument(call, 0));
         if (!cls.empty() && cls != kWindowClass)
             return Value::number(0);
-        const QString title = components::FromCp949(Text(call, 1));
+        const QString title = components::FromCp949(core::TextArgument(call, 1));
         for (const auto& window : windows_) {
             if (window->view && isLive(window->handle) && window->view->windowTitle() == title)
                 return Value::number(window->handle);

@@ -11,6 +11,7 @@
 #include "platform/latin_case.h"
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
+#include "runtime/host/program_model.h"
 #include "script/events.h"
 #include "script/type_codes.h"
 
@@ -35,11 +36,6 @@ ObjectHandle ObjectArgument(const core::BuiltinCall& call, std::size_t i) {
         return core::kNoObject;
     const Value& value = call.args[i].unwrapped();
     return value.kind() == Value::Kind::Object ? value.asObject() : core::kNoObject;
-}
-
-const std::string& TextArgument(const core::BuiltinCall& call, std::size_t i) {
-    static const std::string kEmpty;
-    return i < call.args.size() ? call.args[i].asText() : kEmpty;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -191,7 +187,7 @@ void ProgramRunner::addObjectBuiltins() {
     add("아이콘빼", [this](core::BuiltinCall& call) {
         const double index = call.args.size() > 1 ? call.args[1].asNumber() : 0;
         const QImage image = IconImageOf(
-            QString::fromStdString(machine_.system().hostPath(TextArgument(call, 0)).string()), static_cast<int>(index));
+            QString::fromStdString(machine_.system().hostPath(core::TextArgument(call, 0)).string()), static_cast<int>(index));
         if (image.isNull())
             return Value::number(0);
         const ObjectHandle icon = newAuxiliary(script::typeCodeOfClassName("TIcon"));
@@ -204,10 +200,10 @@ void ProgramRunner::addObjectBuiltins() {
         HostObject* object = record(handle);
         if (!object || !object->live)
             throw RunError(core::rtNoObject);
-        const int eventId = eventOfName(*object, TextArgument(call, 1));
+        const int eventId = eventOfName(*object, core::TextArgument(call, 1));
         if (!object->model)
             throw RunError(core::rtBadArgument);
-        const std::string& text = TextArgument(call, 2);
+        const std::string& text = core::TextArgument(call, 2);
         if (!Trimmed(text).empty())
             checkUnbuiltText(*object, eventId, text);
         objects::SetEventText(*object->model, static_cast<objects::EventId>(eventId), text);
@@ -218,8 +214,8 @@ void ProgramRunner::addObjectBuiltins() {
         HostObject* object = record(handle);
         if (!object || !object->live)
             throw RunError(core::rtNoObject);
-        const int eventId = eventOfName(*object, TextArgument(call, 1));
-        fire(handle, eventId, ParameterValues(eventId, TextArgument(call, 2)), true);
+        const int eventId = eventOfName(*object, core::TextArgument(call, 1));
+        fire(handle, eventId, ParameterValues(eventId, core::TextArgument(call, 2)), true);
         rethrowPending();
         return Value();
     });

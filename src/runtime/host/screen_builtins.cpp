@@ -29,10 +29,6 @@ constexpr double kHintColor = -2147483624; // ㅅ안내배경
 constexpr int kStandardCursor = 0;         // ㅋㅅ표준
 constexpr int kAboutIconSize = 48;
 
-double Number(const core::BuiltinCall& call, std::size_t i) {
-    return i < call.args.size() ? call.args[i].asNumber() : 0.0;
-}
-
 int Whole(double value) {
     constexpr double kLimit = 1e9;
     return static_cast<int>(std::clamp(value, -kLimit, kLimit));
@@ -86,8 +82,8 @@ void ProgramRunner::addScreenBuiltins() {
         return Value();
     });
     add("커서추가", [this](core::BuiltinCall& call) {
-        const int number = Whole(Number(call, 0));
-        const auto picture = static_cast<ObjectHandle>(Whole(Number(call, 1)));
+        const int number = Whole(core::NumberArgument(call, 0));
+        const auto picture = static_cast<ObjectHandle>(Whole(core::NumberArgument(call, 1)));
         const HostObject* object = record(picture);
         if (number <= 0 || !object || !object->live || !object->surface || object->surface->image.isNull())
             throw RunError(core::rtBadArgument);
@@ -108,7 +104,8 @@ void ProgramRunner::addScreenBuiltins() {
         HostObject* object = record(picture);
         if (!object || !object->live)
             throw RunError(core::rtNoObject);
-        const QRect area(Whole(Number(call, 0)), Whole(Number(call, 1)), Whole(Number(call, 2)), Whole(Number(call, 3)));
+        const QRect area(Whole(core::NumberArgument(call, 0)), Whole(core::NumberArgument(call, 1)),
+                         Whole(core::NumberArgument(call, 2)), Whole(core::NumberArgument(call, 3)));
         if (area.width() <= 0 || area.height() <= 0)
             return Value();
         if (!object->surface)
@@ -119,7 +116,9 @@ void ProgramRunner::addScreenBuiltins() {
         object->surface->refresh();
         return Value();
     });
-    add("자판상태", [this](core::BuiltinCall& call) { return Value::truth(keys_->held(Whole(Number(call, 0)))); });
+    add("자판상태", [this](core::BuiltinCall& call) {
+        return Value::truth(keys_->held(Whole(core::NumberArgument(call, 0))));
+    });
     add("풍선말숨겨", [this](core::BuiltinCall&) {
         hints_->hide();
         return Value();
@@ -147,7 +146,7 @@ void ProgramRunner::addScreenBuiltins() {
         const std::string title = call.args.size() > 0 ? call.args[0].asText() : std::string();
         const std::string text = call.args.size() > 1 ? call.args[1].asText() : std::string();
         QPixmap picture = icon_.pixmap(QSize(kAboutIconSize, kAboutIconSize));
-        const auto iconHandle = static_cast<ObjectHandle>(Whole(Number(call, 2)));
+        const auto iconHandle = static_cast<ObjectHandle>(Whole(core::NumberArgument(call, 2)));
         if (const HostObject* object = iconHandle != core::kNoObject ? record(iconHandle) : nullptr;
             object && object->live && object->surface && !object->surface->image.isNull())
             picture = QPixmap::fromImage(object->surface->image);
