@@ -19,7 +19,7 @@ TEST_F(GlobalEntries, MessagesReachTheProgramsWindowsSentAtOncePostedLater) {
         "창0",
         EventProperty("QVOnWndProc", {"이름표1.제목 := 이름표1.제목 + 수문(_Msg) + \",\";",
                                       "만일 (_Msg = 500) _Result := _WParam + _LParam;",
-                                      "만일 ((_Msg = 16) 그리고 (에디트1.내용 = \"막아\")) _Result := 1;"}) +
+                                      "만일 ((_Msg = 16) 그리고 (에디트1.문자 = \"막아\")) _Result := 1;"}) +
             Object("TQVLabel", "이름표1", 8, 8) + Object("TQVLabel", "이름표2", 8, 30) +
             Object("TQVEdit", "에디트1", 8, 60) +
             Object("TQVBitBtn", "버튼1", 8, 100,

@@ -25,8 +25,12 @@ constexpr std::string_view kWindowClass = "TQVFORM";
 } // namespace
 
 ObjectHandle ProgramRunner::messageTarget(double handle) {
-    if (handle == kApplicationHandle)
-        return mainWindow_;
+    if (handle == kApplicationHandle) {
+        // The main window: the one marked so, else the first loaded.
+        if (mainWindow_ != core::kNoObject)
+            return mainWindow_;
+        return windows_.empty() ? core::kNoObject : windows_.front()->handle;
+    }
     if (!(handle >= 1) || handle != static_cast<double>(static_cast<ObjectHandle>(handle)))
         return core::kNoObject;
     const auto window = static_cast<ObjectHandle>(handle);
