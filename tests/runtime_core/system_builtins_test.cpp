@@ -289,6 +289,66 @@ TEST(FileTransfers, PlanWildcardsFoldersAndRenamesAndCarryThemOut) {
     EXPECT_EQ(sandbox.requests(), (std::vector<std::string>{"trash /home/out/a.txt", "trash /home/out/a.txt"}));
 }
 
+// The registry is one INI file a root in the user's settings folder: values keep their kind,
+// reading with another kind converts where the value spells it, key paths ignore case and
+// separators, and a removed key takes its sub-keys along.
+TEST_F(SystemBuiltins, RegistryValuesLiveInOneFileARoot) {
+    const Step steps[] = {
+        {"h := 등록열어(12);", "h", "0"},
+        {"h := 등록열어(HKEY_CURRENT_USER);", "h", "1"},
+        {"등록문써(h, \"Software/Hanu/\", \"이름\", \"가나\");\ns := 등록문읽어(h, \"\\software\\hanu\", \"이름\", \"?\");",
+         "s", "가나"},
+        {"등록수써(h, \"Software\\Hanu\", \"폭\", 2.5);\nn := 등록수읽어(h, \"Software\\Hanu\", \"폭\", 0);", "n", "2.5"},
+        {"s := 등록문읽어(h, \"Software\\Hanu\", \"폭\", \"?\");", "s", "2.5"},
+        {"s := 등록이진읽어(h, \"Software\\Hanu\", \"폭\", \"?\");", "s", "?"},
+        {"등록이진써(h, \"Software\\Hanu\\Sub\", \"\", \"0a ff\");\ns := 등록이진읽어(h, \"Software\\Hanu\\Sub\", \"\", \"?\");",
+         "s", "0AFF"},
+        {"n := 등록수읽어(h, \"Software\\Hanu\\Sub\", \"\", 7);", "n", "7"},
+        {"등록문써(h, \"Software\\Hanu\", \"수\", \"12\");\nn := 등록수읽어(h, \"Software\\Hanu\", \"수\", 0);", "n",
+         "12"},
+        {"s := 등록이진읽어(h, \"Software\\Hanu\", \"이름\", \"없음\");", "s", "없음"},
+        {"s := \"그대로\";\n등록이진써(h, \"Software\\Hanu\", \"x\", \"4A0\");", "s", "그대로 / 인자를 잘못사용하셨습니다"},
+        {"등록값이름지워(h, \"Software\\Hanu\", \"수\");\nn := 등록수읽어(h, \"Software\\Hanu\", \"수\", -1);", "n", "-1"},
+        {"등록문써(h, \"Other\", \"a\", \"b\");\n등록키이름지워(h, \"SOFTWARE\\hanu\");\ns := 등록문읽어(h, \"Software\\Hanu\\Sub\", "
+         "\"\", \"지움\");",
+         "s", "지움"},
+        {"s := 등록문읽어(h, \"Other\", \"a\", \"?\");", "s", "b"},
+        {"등록닫아(h);\ns := 등록문읽어(h, \"Other\", \"a\", \"닫힘\");", "s", "닫힘"},
+        {"h := 등록열어(HKEY_LOCAL_MACHINE);\n등록문써(h, \"Other\", \"a\", \"m\");\ns := 등록문읽어(h, \"Other\", \"a\", \"?\");",
+         "s", "m"},
+    };
+    run(steps);
+    const fs::path folder = f.sandbox.configFolder() / "hanu" / "registry";
+    EXPECT_EQ(ReadBytes(folder / "HKEY_CURRENT_USER.ini"), "[Other]\r\na=s:b\r\n");
+    EXPECT_EQ(ReadBytes(folder / "HKEY_LOCAL_MACHINE.ini"), "[Other]\r\na=s:m\r\n");
+}
+
+// Addresses, mail, telephone numbers and help go to the desktop's handler (the sandbox only
+// records them and refuses).
+TEST_F(SystemBuiltins, AddressesAndHelpAreHandedToTheDesktop) {
+    WriteBytes(home() / "help" / "guide.html", "<html></html>");
+    WriteBytes(home() / "old.hlp", "");
+    const Step steps[] = {
+        {"b := 인터넷주소(\"example.org/가\");", "b", "거짓"},
+        {"b := 인터넷주소(\"https://example.org\");", "b", "거짓"},
+        {"b := 인터넷편지(\"a@example.org\");", "b", "거짓"},
+        {"b := 전화해(0, \"010-1234\");", "b", "거짓"},
+        {"n := KeyFuncNum;", "n", "12"},
+        {"b := 윈도우도움말(0, 0);", "b", "거짓"},
+        {"도움말파일 := \"help/guide.html\";\ns := 도움말파일;", "s", "help/guide.html"},
+        {"b := 윈도우도움말(0, 0);\nb := 도움말내용보여(12);", "b", "거짓"},
+        {"도움말파일 := \"old.hlp\";\nb := 윈도우도움말(0, 0);", "b", "거짓"},
+        {"도움말파일 := \"https://example.org/help.html\";\nb := 도움말내용보여(3);", "b", "거짓"},
+        {"도움말파일 := \"missing.html\";\nb := 윈도우도움말(0, 0);", "b", "거짓"},
+    };
+    run(steps);
+    const std::string guide = (home() / "help" / "guide.html").string();
+    EXPECT_EQ(f.sandbox.requests(),
+              (std::vector<std::string>{"open http://example.org/가", "open https://example.org", "open mailto:a@example.org",
+                                        "open tel:010-1234", "open /home/help/guide.html", "open file://" + guide + "#12",
+                                        "open https://example.org/help.html#3"}));
+}
+
 TEST(SystemBuiltinLists, AreFilledWithFilesFoldersAndSettings) {
     RuntimeFixture g;
     const fs::path home = g.sandbox.root() / "home";
@@ -316,6 +376,10 @@ TEST(SystemBuiltinLists, AreFilledWithFilesFoldersAndSettings) {
     EXPECT_EQ(lines("h := 환경열어(\"/home/app.ini\");\n환경섹션읽어(h, 목록);"), (Lines{"one", "two"}));
     EXPECT_EQ(lines("환경섹션키읽어(h, \"ONE\", 목록);"), (Lines{"k", "j"}));
     EXPECT_EQ(lines("환경섹션키값읽어(h, \"one\", 목록);"), (Lines{"k=1", "j=2"}));
+    EXPECT_EQ(lines("h := 등록열어(HKEY_CURRENT_USER);\n등록문써(h, \"A\\B\", \"x\", \"1\");\n"
+                    "등록수써(h, \"A/B\", \"\", 2);\n등록문써(h, \"c\", \"y\", \"3\");\n등록값이름읽어(h, \"a\\b\", 목록);"),
+              (Lines{"x", ""}));
+    EXPECT_EQ(lines("등록키이름읽어(h, 목록);"), (Lines{"A", "c"}));
     EXPECT_TRUE(g.reports.empty());
 
     g.click("목록 := ㅎ무;\n폴더찾아(\"/home/d\", 목록);");

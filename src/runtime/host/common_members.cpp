@@ -38,29 +38,11 @@ using components::IntegerOf;
 using core::RunError;
 using Member = core::MemberId;
 
-// The cursor numbers (ㅋㅅ…) and their shapes; 0 takes the parent's cursor.
-struct CursorShape {
-    int number;
-    Qt::CursorShape shape;
-};
-constexpr CursorShape kCursorShapes[] = {
-    {-1, Qt::BlankCursor},     {-2, Qt::ArrowCursor},    {-3, Qt::CrossCursor},        {-4, Qt::IBeamCursor},
-    {-5, Qt::SizeAllCursor},   {-6, Qt::SizeBDiagCursor}, {-7, Qt::SizeVerCursor},     {-8, Qt::SizeFDiagCursor},
-    {-9, Qt::SizeHorCursor},   {-10, Qt::UpArrowCursor}, {-11, Qt::WaitCursor},        {-12, Qt::DragMoveCursor},
-    {-13, Qt::ForbiddenCursor}, {-14, Qt::SplitHCursor}, {-15, Qt::SplitVCursor},      {-16, Qt::DragCopyCursor},
-    {-17, Qt::BusyCursor},     {-18, Qt::BusyCursor},    {-19, Qt::WhatsThisCursor},   {-20, Qt::PointingHandCursor},
-    {-21, Qt::PointingHandCursor},
-};
-
-void ApplyCursor(QWidget& widget, int number) {
-    for (const CursorShape& cursor : kCursorShapes) {
-        if (cursor.number == number) {
-            widget.setCursor(cursor.shape);
-            return;
-        }
-    }
-    // 0, and a number no cursor was added for, take the parent's cursor.
-    widget.unsetCursor();
+void ApplyCursor(QWidget& widget, int number, const CursorTable& cursors) {
+    if (const std::optional<QCursor> cursor = cursors.cursor(number))
+        widget.setCursor(*cursor);
+    else
+        widget.unsetCursor(); // 0, and a number no cursor was added for, take the parent's cursor
 }
 
 // The text alignments ㄴㅇ좌측 0, 우측 1, 중앙 2.
@@ -150,7 +132,7 @@ void ProgramRunner::initCommon(ObjectHandle handle, HostObject& object) {
     common.hint = model.HasProperty("Hint") ? model.GetText("Hint") : std::string();
     QWidget& widget = *object.widget;
     if (common.cursor != 0)
-        ApplyCursor(widget, common.cursor);
+        ApplyCursor(widget, common.cursor, cursors_);
     if (common.showHint && !common.hint.empty())
         widget.setToolTip(components::FromCp949(common.hint).section('|', 0, 0));
     // An object without a tab stop is still focused by a click.
@@ -300,7 +282,7 @@ Value ProgramRunner::commonMember(HostObject& object, ObjectHandle handle, Membe
         if (!set)
             return Value::number(common.cursor);
         common.cursor = WholeArgument(*assigned);
-        ApplyCursor(view(), common.cursor);
+        ApplyCursor(view(), common.cursor, cursors_);
         return {};
     case Member::DragCursor:
         if (!set)

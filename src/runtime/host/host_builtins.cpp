@@ -274,6 +274,9 @@ void ProgramRunner::buildHostBuiltins() {
     });
     addFileTransferBuiltins();
     addFolderDialogBuiltins();
+    addMessageBuiltins();
+    addScreenBuiltins();
+    addObjectBuiltins();
     // The completeness list counts exactly these as the host's.
     const std::span<const std::string_view> listed = core::HostGlobalNames();
     bool agree = listed.size() == builtins_.size();

@@ -60,6 +60,7 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
             object.surface->brushChanged();
         break;
     case MemberFamily::Dialog: result = dialogMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::Print: result = printMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Component: result = componentMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Browser: result = browserMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Function: result = functionMember(object, handler->id, mode, assigned); break;

@@ -56,6 +56,8 @@ ProgramRunner::ProgramRunner(const ProgramData& data, QIcon icon, RunSettings se
     library::RegisterBuiltInCatalogue(system_.methods, system_.constants);
     model_ = std::make_unique<ProgramModel>(data_, system_, project_);
     router_ = std::make_unique<EventRouter>(*this);
+    hints_ = std::make_unique<HintManager>();
+    keys_ = std::make_unique<KeyState>();
     machine_.onError = [this](const core::RunReport& report) { reportError(report); };
     machine_.watchdog = [this] { return watchdogAllows(); };
     buildHostBuiltins();

@@ -10,6 +10,9 @@
 #include "runtime/core/lib/file_transfer.h"
 #include "runtime/core/vm/event_guard.h"
 #include "runtime/core/vm/machine.h"
+#include "runtime/host/cursor_table.h"
+#include "runtime/host/hint_manager.h"
+#include "runtime/host/key_state.h"
 #include "runtime/host/prompter.h"
 #include "runtime/host/settings.h"
 #include "runtime/host/surface.h"
@@ -40,6 +43,8 @@ using core::ObjectHandle;
 using core::Value;
 class ProgramModel;
 class EventRouter;
+class PrintJob;
+struct PrintState;
 
 // What the file, colour and font dialog objects keep (texts in CP949).
 struct DialogState {
@@ -94,6 +99,7 @@ struct HostObject {
     // canvas, pen, brush, bitmap or canvas font acts on.
     std::shared_ptr<Surface> surface;
     std::shared_ptr<DialogState> dialog; // the file, colour and font dialogs
+    std::shared_ptr<PrintState> print;   // the print dialog, made on first use
     std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
     std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
     CommonState common;
@@ -233,6 +239,9 @@ public:
     // The file list view's and the folder tree's members (browser_members.cpp).
     Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                         std::span<const Value> args, const Value* assigned);
+    // The print dialog's members (print_members.cpp).
+    Value printMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      std::span<const Value> args, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
 
@@ -259,6 +268,15 @@ public:
     void freeWindow(ObjectHandle window);
     void leaveModalIfClosed(ObjectHandle window);
     void checkProgramEnd();
+
+    // The handle of the application object (_프로그램핸들), beyond every handle the table gives:
+    // messages to it go to the main window.
+    static constexpr ObjectHandle kApplicationHandle = 0x40000000;
+    // A program message (message_builtins.cpp): fires 메시지 받을때 on the window, then closes
+    // the window (16) or ends the program (18) unless the text answered; the _Result, or
+    // nothing when the window is gone.
+    std::optional<double> deliverMessage(ObjectHandle window, double message, double wParam, double lParam);
+    HintManager& hints() { return *hints_; }
 
 private:
     struct LoadedWindow {
@@ -291,6 +309,27 @@ private:
     // 폴더선택창보여 and 폴더선택창보여줘 (folder_dialog_builtins.cpp): the chosen folder or "".
     std::string chooseFolder(bool offerNewFolder, const std::string& title, const std::string& start);
     void addFolderDialogBuiltins();
+    // The window a message to this handle goes to; none when it is no live window.
+    ObjectHandle messageTarget(double handle);
+    void addMessageBuiltins();
+    // A screen area, or the program's own windows where the platform keeps the screen to itself
+    // (screen_builtins.cpp).
+    QImage screenArea(const QRect& area);
+    void addScreenBuiltins();
+    // The event of an object's kind with this display name or QVOn… name; error 19 when the
+    // kind has none (object_builtins.cpp).
+    int eventOfName(const HostObject& object, const std::string& name) const;
+    // A text that did not pass a build, checked as the event's text: the checker's first
+    // fault is raised as the run-time error of its code.
+    void checkUnbuiltText(const HostObject& object, int eventId, const std::string& text);
+    void addObjectBuiltins();
+    // 제거해: a window is freed; an object and the objects inside it are dead at once, hidden,
+    // and deleted once the texts on the stack have returned.
+    void removeObject(ObjectHandle handle);
+    // The print or page setup dialog (the replay's answer instead); true when accepted.
+    bool showPrintDialog(PrintJob& job, bool pageSetup);
+    // Begins a job, asking for the PDF file when the printer is one without a name.
+    bool beginPrinting(PrintJob& job, const QString& title);
     void applyButtonKind(HostObject& object);
     bool watchdogAllows();
     void rethrowPending();
@@ -331,6 +370,12 @@ private:
     std::vector<std::pair<core::RunReport, std::pair<ObjectHandle, int>>> paintErrors_;
     bool paintErrorsDue_ = false;
     std::vector<std::weak_ptr<Surface>> surfaces_; // every surface made, to finish their painters
+    CursorTable cursors_;
+    int screenCursor_ = 0;               // 화면커서 (ㅋㅅ표준: the objects' own cursors)
+    double hintColor_ = -2147483624;     // 풍선말색상 (ㅅ안내배경)
+    std::unique_ptr<HintManager> hints_;
+    std::unique_ptr<KeyState> keys_;
+    bool globalsChecked_ = false; // the checker has declared the globals of the init commands
 
     friend class EventRouter;
 };

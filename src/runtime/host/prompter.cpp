@@ -18,7 +18,7 @@ bool Prompter::takeAnswer(const QString& dialog, QString& answer) {
 }
 
 int Prompter::ask(QMessageBox::Icon icon, const QString& caption, const QString& text, const QStringList& buttons,
-                  int defaultButton, int escape) {
+                  int defaultButton, int escape, const QPixmap& picture) {
     if (scripted_) {
         QString answer;
         if (!takeAnswer(text, answer))
@@ -32,6 +32,8 @@ int Prompter::ask(QMessageBox::Icon icon, const QString& caption, const QString&
         return static_cast<int>(index);
     }
     QMessageBox box(icon, caption, text);
+    if (!picture.isNull())
+        box.setIconPixmap(picture);
     std::vector<QAbstractButton*> made;
     for (const QString& label : buttons)
         made.push_back(box.addButton(label, QMessageBox::AcceptRole));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -23,9 +24,10 @@ public:
     std::function<void(const QString& dialog)> onUnanswered;
 
     // A modal box with the buttons in order; the index of the pressed button. `escape` is
-    // the index Esc or closing the box gives. A scripted answer names a button by caption.
+    // the index Esc or closing the box gives; a picture given replaces the icon. A scripted
+    // answer names a button by caption.
     int ask(QMessageBox::Icon icon, const QString& caption, const QString& text, const QStringList& buttons,
-            int defaultButton, int escape);
+            int defaultButton, int escape, const QPixmap& picture = {});
     // A one-line input box; the entered text, or `fallback` when cancelled.
     QString input(const QString& title, const QString& prompt, const QString& initial, const QString& fallback);
     // A scripted answer for the dialogs that are not boxes (file, colour, font): the queued

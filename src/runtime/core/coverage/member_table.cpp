@@ -92,6 +92,7 @@ constexpr std::array kFileView = {"TQVFileVw"sv};
 constexpr std::array kFolderTree = {"TQVDirTree"sv};
 constexpr std::array kDialogs = {"TQVOSDialog"sv, "TQVColorDialog"sv, "TQVFontDialog"sv};
 constexpr std::array kFileDialog = {"TQVOSDialog"sv};
+constexpr std::array kPrintDialog = {"TQVPrintDialog"sv};
 constexpr std::array kColorDialog = {"TQVColorDialog"sv};
 constexpr std::array kFontDialog = {"TQVFontDialog"sv};
 constexpr std::array kFunction = {"TQVFunction"sv};
@@ -363,6 +364,27 @@ constexpr MemberRow kRows[] = {
     {M::DialogColor, F::Dialog, "색상", kColorDialog},
     {M::DialogFont, F::Dialog, "글꼴", kFontDialog},
     {M::DialogDevice, F::Dialog, "양식", kFontDialog},
+    {M::PrintShow, F::Print, "보여", kPrintDialog},
+    {M::PrintSetup, F::Print, "인쇄환경보여", kPrintDialog},
+    {M::PrintBegin, F::Print, "준비해", kPrintDialog},
+    {M::PrintEnd, F::Print, "마무리해", kPrintDialog},
+    {M::PrintNewPage, F::Print, "용지바꿔", kPrintDialog},
+    {M::PrintAbort, F::Print, "인쇄그쳐", kPrintDialog},
+    {M::PrintPicture, F::Print, "그림인쇄해", kPrintDialog},
+    {M::PrintBoxText, F::Print, "상자글인쇄해", kPrintDialog},
+    {M::PrintText, F::Print, "문자인쇄해", kPrintDialog},
+    {M::PrintCanvas, F::Print, "배경", kPrintDialog},
+    {M::PrintFonts, F::Print, "글꼴들", kPrintDialog},
+    {M::PrintPageHeight, F::Print, "용지높이", kPrintDialog},
+    {M::PrintPageWidth, F::Print, "용지폭", kPrintDialog},
+    {M::PrintPageNumber, F::Print, "용지수", kPrintDialog},
+    {M::PrintPrinterIndex, F::Print, "프린터서열", kPrintDialog},
+    {M::PrintPrinters, F::Print, "프린터들", kPrintDialog},
+    {M::PrintPrinting, F::Print, "인쇄여부", kPrintDialog},
+    {M::PrintTitle, F::Print, "제목", kPrintDialog},
+    {M::PrintOrientation, F::Print, "인쇄방향", kPrintDialog},
+    {M::PrintAlignment, F::Print, "내용정렬양식", kPrintDialog},
+    {M::PrintLineSpacing, F::Print, "줄간격여부", kPrintDialog},
 };
 
 // The acting members of the OLE placeholder: refused on this system.
@@ -374,7 +396,14 @@ constexpr std::string_view kRefusedOleMembers[] = {
 constexpr std::string_view kHostGlobals[] = {
     "문자창보여", "대화창보여", "위치대화창보여", "입력창보여", "_QVLoad_Wnd", "작업창생성", "작업창소멸",
     "창생성여부", "같이실행해", "_프로그램제목", "화면높이", "화면폭", "삑소리내", "실행파일명", "인자수", "인자",
-    "파일복사", "파일지워", "파일옮겨", "파일명바꿔", "폴더선택창보여", "폴더선택창보여줘"};
+    "파일복사", "파일지워", "파일옮겨", "파일명바꿔", "폴더선택창보여", "폴더선택창보여줘",
+    // Messages between the program's windows (message_builtins.cpp).
+    "_프로그램핸들", "Postmessage", "Sendmessage", "FindWindow",
+    // The screen, pointer, keys and hints (screen_builtins.cpp).
+    "마우스좌표X", "마우스좌표Y", "화면커서", "커서추가", "화면글꼴들", "화면저장해", "자판상태", "풍선말숨겨",
+    "풍선말색상", "풍선말시간", "풍선말최소시간", "풍선말숨김시간", "정보창보여",
+    // Objects and events at run time (object_builtins.cpp).
+    "객체형", "제거해", "아이콘빼", "사건연결해", "사건실행해"};
 
 std::string Key(std::string_view cls, std::string_view member) {
     return platform::upperName(cls) + "." + platform::upperName(member);

@@ -17,7 +17,8 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Browser, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Print, Function, Component, Browser,
+    Refused, Count
 };
 
 enum class MemberId : int {
@@ -60,6 +61,10 @@ enum class MemberId : int {
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
+    // The print dialog and its job.
+    PrintShow, PrintSetup, PrintBegin, PrintEnd, PrintNewPage, PrintAbort, PrintPicture, PrintBoxText, PrintText,
+    PrintCanvas, PrintFonts, PrintPageHeight, PrintPageWidth, PrintPageNumber, PrintPrinterIndex, PrintPrinters,
+    PrintPrinting, PrintTitle, PrintOrientation, PrintAlignment, PrintLineSpacing,
     // Our own drawn components: the gauge, the effect label and the picture box's effect.
     GaugeBackColor, GaugeBarColor1, GaugeBarColor2, GaugeBarColor3, GaugeBorder, GaugeSect, GaugeKind, GaugeMax,
     GaugeMin, GaugePosition, GaugeShowText,

@@ -67,12 +67,16 @@ std::span<const BuiltinRow> ProgramBuiltins();
 std::span<const BuiltinRow> FileHandleBuiltins();
 std::span<const BuiltinRow> FileBuiltins();
 std::span<const BuiltinRow> SettingsBuiltins();
+std::span<const BuiltinRow> RegistryBuiltins();
+std::span<const BuiltinRow> DesktopBuiltins();
 std::span<const BuiltinRow> SystemBuiltins();
 std::span<const BuiltinRow> FactBuiltins();
 std::span<const BuiltinRow> ListBuiltins();
 std::span<const BuiltinRow> StartingBuiltins();
 // The arguments of a command line: split at blanks, a part in double quotes kept whole.
 std::vector<std::string> SplitArguments(std::string_view text);
+// "scheme:…" with a scheme of two or more letters (a drive letter is not one).
+bool IsAddress(std::string_view target);
 
 // The arguments of a call by position; a missing one reads as its type's initial value.
 double NumberArgument(const BuiltinCall& call, std::size_t index);

@@ -36,8 +36,8 @@ BuiltinTable::BuiltinTable() {
         entries_.emplace(entry.key, std::move(entry));
     }
     for (auto family : {MathBuiltins(), TextBuiltins(), DateBuiltins(), BitBuiltins(), ProgramBuiltins(),
-                        FileHandleBuiltins(), FileBuiltins(), SettingsBuiltins(), SystemBuiltins(), FactBuiltins(),
-                        ListBuiltins(), StartingBuiltins()}) {
+                        FileHandleBuiltins(), FileBuiltins(), SettingsBuiltins(), RegistryBuiltins(), DesktopBuiltins(),
+                        SystemBuiltins(), FactBuiltins(), ListBuiltins(), StartingBuiltins()}) {
         for (const BuiltinRow& row : family) {
             const auto found = entries_.find(platform::upperName(platform::codepage::utf8ToCp949(row.name)));
             if (found == entries_.end())

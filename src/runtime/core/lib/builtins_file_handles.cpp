@@ -2,6 +2,7 @@
 // handle table is lib/file_handles.h). Bytes go in and out as they are (texts are CP949 byte
 // strings); a handle that is not open makes a call return its failure value.
 #include "runtime/core/lib/builtin.h"
+#include "runtime/core/lib/hex_text.h"
 #include "runtime/core/lib/library_state.h"
 #include "runtime/core/system/system_layer.h"
 #include "runtime/core/vm/run_error.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double kFailed = -1.0;
 constexpr int kAccessBits = 3; // ㅍㅇ읽기 0, ㅍㅇ쓰기 1, ㅍㅇ읽고쓰기 2; share flags above are ignored
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kLineEnd = "\r\n";
 
 FileHandles& files(BuiltinCall& c) { return c.services.state().files; }
@@ -47,41 +47,14 @@ Value readFile(BuiltinCall& c) {
 Value writeFile(BuiltinCall& c) { return Value::number(files(c).write(NumberArgument(c, 0), TextArgument(c, 1))); }
 
 Value readHex(BuiltinCall& c) {
-    const std::string bytes = files(c).read(NumberArgument(c, 0), countOf(NumberArgument(c, 1)));
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (unsigned char byte : bytes) {
-        hex += kHexDigits[byte >> 4];
-        hex += kHexDigits[byte & 0xF];
-    }
-    return Value::text(hex);
-}
-
-int hexValue(char digit) {
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    return -1;
+    return Value::text(HexText(files(c).read(NumberArgument(c, 0), countOf(NumberArgument(c, 1)))));
 }
 
 Value writeHex(BuiltinCall& c) {
-    std::string digits;
-    for (char ch : TextArgument(c, 1)) {
-        if (ch == ' ' || ch == '\t')
-            continue;
-        if (hexValue(ch) < 0)
-            throw RunError(rtBadArgument);
-        digits += ch;
-    }
-    if (digits.size() % 2 != 0)
+    const std::optional<std::string> bytes = HexBytes(TextArgument(c, 1));
+    if (!bytes)
         throw RunError(rtBadArgument);
-    std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2)
-        bytes += static_cast<char>(hexValue(digits[i]) * 16 + hexValue(digits[i + 1]));
-    return Value::number(files(c).write(NumberArgument(c, 0), bytes));
+    return Value::number(files(c).write(NumberArgument(c, 0), *bytes));
 }
 
 Value seekFile(BuiltinCall& c) {

@@ -2,6 +2,7 @@
 // detached with its arguments, any other file or an address opens with the desktop's
 // handler, printing sends the file to the printer — all through the system layer.
 #include "runtime/core/lib/builtin.h"
+#include "platform/codepage.h"
 #include "runtime/core/system/system_layer.h"
 
 #include <cstdlib>
@@ -22,20 +23,6 @@ constexpr double kNotFound = 2;
 constexpr double kNoPermission = 5;
 constexpr double kNoHandler = 31;
 
-// "scheme:…" with a scheme of two or more letters (a drive letter is not one).
-bool IsAddress(std::string_view target) {
-    const std::size_t colon = target.find(':');
-    if (colon == std::string_view::npos || colon < 2)
-        return false;
-    for (std::size_t i = 0; i < colon; ++i) {
-        const char c = target[i];
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!letter && !(i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')))
-            return false;
-    }
-    return true;
-}
-
 // A bare program name found along PATH; empty when none.
 fs::path OnSearchPath(std::string_view name) {
     const char* path = std::getenv("PATH");
@@ -54,6 +41,19 @@ fs::path OnSearchPath(std::string_view name) {
 }
 
 } // namespace
+
+bool IsAddress(std::string_view target) {
+    const std::size_t colon = target.find(':');
+    if (colon == std::string_view::npos || colon < 2)
+        return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = target[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !(i > 0 && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.')))
+            return false;
+    }
+    return true;
+}
 
 std::vector<std::string> SplitArguments(std::string_view text) {
     std::vector<std::string> words;
@@ -85,7 +85,8 @@ Value run(BuiltinCall& c) {
     SystemLayer& system = c.services.system();
     const std::string target = TextArgument(c, 1);
     if (IsAddress(target))
-        return Value::number(system.openWithDesktop(target) ? kStarted : kNoHandler);
+        return Value::number(system.openWithDesktop(platform::codepage::cp949ToUtf8Lossy(target)) ? kStarted
+                                                                                             : kNoHandler);
     fs::path file = system.hostPath(target);
     std::error_code error;
     if (!fs::exists(file, error)) {

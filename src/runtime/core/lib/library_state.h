@@ -5,6 +5,7 @@
 
 #include "platform/ini/ini_file.h"
 #include "runtime/core/lib/file_handles.h"
+#include "runtime/core/lib/registry_store.h"
 
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,8 @@ private:
 struct LibraryState {
     FileHandles files;
     SettingsHandles settings;
+    RegistryHandles registry;
+    std::string helpFile;    // 도움말파일 as written (CP949)
     std::string programName; // the folder (a file-system name, UTF-8) of settings files given without one
 };
 
