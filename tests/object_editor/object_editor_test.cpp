@@ -2,7 +2,7 @@
 // the grid, values typed and chosen, lists double-clicked, the "…" dialogs answered.
 #include "components/stored_pictures.h"
 #include "editors/object_editor/command_editor_link.h"
-#include "editors/object_editor/connection_dialog.h"
+#include "editors/connection_dialog/connection_dialog.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "editors/object_editor/property_table_model.h"
 #include "objects/creation.h"
@@ -586,7 +586,7 @@ TEST_F(ObjectEditorTest, ARefreshAfterTheObjectWasDeletedShowsNothing) {
 
 TEST_F(ObjectEditorTest, ConnectionTestNamesWhatItCannotTry) {
     EXPECT_EQ(TestConnectionString(QStringLiteral("Provider=X;Data Source=server")).toStdString(),
-              "이 형식의 연결 문자열은 아직 시험할 수 없습니다.");
+              "연결 시험에 실패하였습니다: 이 데이터베이스 형식을 열 수 없습니다");
     EXPECT_NE(TestConnectionString(QStringLiteral("Data Source=/nonexistent/x.db")).indexOf(QStringLiteral("실패")), -1);
 }
 

@@ -40,6 +40,7 @@ using core::ObjectHandle;
 using core::Value;
 class ProgramModel;
 class EventRouter;
+class DataBindings;
 
 // What the file, colour and font dialog objects keep (texts in CP949).
 struct DialogState {
@@ -101,6 +102,7 @@ struct HostObject {
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
     // stored properties on first use (control_members.cpp).
     std::map<core::MemberId, Value> kept;
+    int dataField = -1;                   // a field object (TField): its number in the owner's data set
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
     bool live = true;
@@ -232,6 +234,11 @@ public:
     Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // Table, query, field and data grid members and the data bindings (data_members.cpp).
+    Value dataMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     std::span<const Value> args, const Value* assigned);
+    // The data of a loaded window; null for a window that is gone.
+    DataBindings* dataOf(ObjectHandle window);
 
     // Drawing surfaces: the owner's own (made on first use, covering the owner), a new bound
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).
@@ -264,6 +271,7 @@ private:
         std::unique_ptr<WindowView> view;
         std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
         bool modal = false;
+        std::shared_ptr<DataBindings> data; // goes before the view: the grids read its rows
     };
 
     ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
@@ -330,6 +338,7 @@ private:
     std::vector<std::weak_ptr<Surface>> surfaces_; // every surface made, to finish their painters
 
     friend class EventRouter;
+    friend class DataBindings;
 };
 
 } // namespace hanu::runtime::host

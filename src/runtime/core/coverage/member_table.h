@@ -17,7 +17,8 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Function, Component, Data, Refused,
+    Count
 };
 
 enum class MemberId : int {
@@ -68,6 +69,21 @@ enum class MemberId : int {
     PictureEffect, PictureBoxWidth, PictureDrawEffect, PictureEffectDialog, PictureShaped,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
+    // Table and query objects, their fields, the data grid and the bindings of data-aware objects.
+    DataConnectPath, DataConnect, DataActive, DataOpen, DataClose, DataFirst, DataLast, DataNext, DataPrior,
+    DataMoveTo, DataEof, DataBof, DataRecordCount, DataRecordNumber, DataFieldCount, DataField, DataFieldValue,
+    DataModified, DataEdit, DataAppend, DataInsert, DataPost, DataPostQuery, DataCancel, DataDelete, DataRefresh,
+    DataCancelUpdates, DataRevert, DataApplyUpdates, DataClearFields, DataDeleteRecords, DataLocate, DataSaveFile,
+    DataLoadFile, DataAllowObjects,
+    TableFilter, TableIndexFields, TableMasterFields, TableMasterSource, TableName,
+    QueryConnected, QueryInfo, QueryLoginPrompt, QueryExecute, QueryAffected, QueryState, QueryFetchSize,
+    QueryCacheSize,
+    FieldBool, FieldNumber, FieldText, FieldKind, FieldDataSize, FieldDefault, FieldFormat, FieldLabel, FieldName,
+    FieldNumberOne, FieldPosition, FieldIsNull, FieldSize,
+    GridCol, GridRow, GridColCount, GridRowCount, GridFixedCols, GridFixedRows, GridLineWidth, GridRowHeight,
+    GridDefaultDrawing, GridShowPictures, GridShowMemos, GridReadOnly, GridColWidth, GridCaption, GridCellRead,
+    GridCellWrite, GridSaveFile,
+    BindSource, BindField,
     // Members refused on this system (error 103).
     Refused,
     Count_,
