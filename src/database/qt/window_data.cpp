@@ -61,6 +61,11 @@ WindowData::WindowData(objects::Component& window, WindowDataOptions options)
         if (entry.table)
             entry.table->ResolveMaster();
     --changing_;
+    // A detail loaded before its master read its rows without the master's record: each
+    // chain of details reads again from its first master down.
+    for (Entry& entry : entries_)
+        if (entry.table && !entry.table->adapter().Master())
+            Changed(*entry.component);
     watch();
 }
 
