@@ -262,14 +262,21 @@ std::unique_ptr<DataSet> SqlConnection::OpenTable(const TableRequest& request) {
                              Database().tables(QSql::Tables).contains(writable.table, Qt::CaseInsensitive);
     writable.rowidKey = sqliteTable;
     writable.nullSafeEquals = kind_ == DatabaseKind::PostgreSql;
-    if (!sqliteTable) {
+    if (sqliteTable) {
+        writable.rowKey = QStringLiteral("rowid");
+    } else {
         const QSqlIndex key = Database().primaryIndex(writable.table);
         for (int i = 0; i < key.count(); ++i)
             for (std::size_t field = 0; field < fields.size(); ++field)
                 if (platform::SameName(fields[field].name, ToCp949(key.fieldName(i))))
                     writable.keyFields.push_back(field);
+        // A PostgreSQL table without a key: each row by its own address.
+        if (writable.keyFields.empty() && kind_ == DatabaseKind::PostgreSql &&
+            Database().tables(QSql::Tables).contains(writable.table, Qt::CaseInsensitive))
+            writable.rowKey = QStringLiteral("ctid");
     }
-    std::string sql = std::string(writable.rowidKey ? "SELECT rowid, * FROM " : "SELECT * FROM ") +
+    std::string sql = (writable.rowKey.isEmpty() ? std::string("SELECT * FROM ")
+                                                 : "SELECT " + ToCp949(writable.rowKey) + ", * FROM ") +
                       QuoteIdentifier(request.table);
     std::string where;
     const auto addCondition = [&where](const std::string& condition) {

@@ -105,7 +105,7 @@ FieldValue FromVariant(const QVariant& value) {
 SqlDataSet::SqlDataSet(QSqlQuery query, std::vector<FieldInfo> fields, bool readOnly,
                        std::optional<WritableTable> table)
     : query_(std::move(query)), fields_(std::move(fields)), readOnly_(readOnly), table_(std::move(table)),
-      hidden_(table_ && table_->rowidKey ? 1 : 0) {
+      hidden_(table_ && !table_->rowKey.isEmpty() ? 1 : 0) {
     Start();
 }
 
@@ -128,8 +128,8 @@ QString SqlDataSet::RowCondition(int row, QVariantList& bound) {
                      (table_->nullSafeEquals ? QStringLiteral(" IS NOT DISTINCT FROM ?") : QStringLiteral(" IS ?"));
         bound << RawValue(row, static_cast<int>(field) + hidden_);
     };
-    if (table_->rowidKey) {
-        parts << QStringLiteral("rowid = ?");
+    if (!table_->rowKey.isEmpty()) {
+        parts << table_->rowKey + QStringLiteral(" = ?");
         bound << RawValue(row, 0);
     } else if (!table_->keyFields.empty()) {
         for (const std::size_t field : table_->keyFields)
@@ -178,7 +178,7 @@ int SqlDataSet::WriteRow(int row, const std::map<std::size_t, FieldValue>& value
         }
         QVariantList where;
         const QString condition = RowCondition(row, where);
-        if (table_->rowidKey)
+        if (!table_->rowKey.isEmpty() && table_->rowidKey)
             oldRowid = RawValue(row, 0);
         bound << where;
         statement.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), condition));
@@ -200,6 +200,8 @@ int SqlDataSet::WriteRow(int row, const std::map<std::size_t, FieldValue>& value
     Requery();
     if (table_->rowidKey && oldRowid.isValid())
         return FindRow([&](int candidate) { return RawValue(candidate, 0).toLongLong() == oldRowid.toLongLong(); });
+    // A PostgreSQL row has a new address after an update: it is found by its key, or stays
+    // where it was.
     if (!table_->keyFields.empty() && std::none_of(keyValues.begin(), keyValues.end(), [](const QVariant& v) { return v.isNull(); }))
         return FindRow([&](int candidate) {
             for (std::size_t i = 0; i < keyValues.size(); ++i)

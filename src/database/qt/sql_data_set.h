@@ -15,12 +15,14 @@ class QSqlRecord;
 namespace hanu::database::qt {
 
 // Where the rows of a table come from, so that an edited record can be written back: the
-// table, and how a row is found again — by its rowid (SQLite: the query reads it as a hidden
-// first column), by the table's primary key, or else by the values of all its fields.
+// table, and how a row is found again — by the row's own address (SQLite's rowid, a
+// PostgreSQL table's ctid: the query reads it as a hidden first column), by the table's
+// primary key, or else by the values of all its fields.
 struct WritableTable {
     QString connectionName;
     QString table;
-    bool rowidKey = false;
+    QString rowKey; // "rowid" or "ctid"; empty when the rows are found by their fields
+    bool rowidKey = false; // SQLite's rowid: a new row's is the last inserted id
     std::vector<std::size_t> keyFields; // the primary key's fields, by number
     bool nullSafeEquals = false;        // PostgreSQL compares with IS NOT DISTINCT FROM
 };
@@ -51,7 +53,7 @@ private:
     std::vector<FieldInfo> fields_;
     bool readOnly_;
     std::optional<WritableTable> table_;
-    int hidden_ = 0; // leading columns the query reads that are not fields (the rowid)
+    int hidden_ = 0; // leading columns the query reads that are not fields (the row's address)
     int count_ = -1; // counted on first use: not every driver tells the size of a result
 };
 
