@@ -27,14 +27,20 @@ namespace {
 
 constexpr std::size_t kMaxWindows = 16;
 
-// What the runtime reads of a program file; throws what the readers throw.
-void ReadAsTheRuntimeDoes(std::string_view image, const storage::TFileQV& container) {
-    const executable::format::ExecutableContents contents = executable::format::ReadExecutableContents(image, container);
+// What the runtime reads of a program file: the trailer, then only the bytes from the
+// appended data's start; throws what the readers throw.
+void ReadAsTheRuntimeDoes(std::string_view file, const storage::TFileQV& container) {
+    using executable::format::kTrailerSize;
+    const std::string_view trailer = file.size() < kTrailerSize ? file : file.substr(file.size() - kTrailerSize);
+    const std::uint32_t start = executable::format::AppendedDataStart(trailer, file.size());
+    const std::string_view image = file.substr(start);
+    const executable::format::ExecutableContents contents =
+        executable::format::ReadExecutableContents(image, container, start);
     (void)executable::format::WindowsLoadedBy(contents.initText);
-    const std::string_view data = image.substr(0, image.size() - executable::format::kTrailerSize);
+    const std::string_view data = image.substr(0, image.size() - kTrailerSize);
     for (const executable::format::WindowBlock& window : contents.windows) {
-        const std::string payload = executable::format::ReadBlock(data, window.offset, container);
-        fuzz::Expect(payload.size() <= image.size(), "a block is never larger than the file");
+        const std::string payload = executable::format::ReadBlock(data, window.offset, container, start);
+        fuzz::Expect(payload.size() <= file.size(), "a block is never larger than the file");
         try {
             (void)executable::format::ReadLeadingWindow(payload);
         } catch (const platform::stream::StreamError&) {

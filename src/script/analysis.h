@@ -53,6 +53,11 @@ public:
     // --- Tokens -------------------------------------------------------------------
     // The next token, classified; the scan position moves past it.
     TToken NextToken();
+    // Moves past the next token, as NextToken does, without making a copy of it.
+    void skipToken();
+    // When the next token is a one-byte symbol or ':=', moves past it and returns its kind
+    // (tkEnd at the end of the text, without moving); otherwise returns 0.
+    TTokenKind passSymbol();
     // The next token without moving the scan position.
     TToken PeekToken();
     void SkipBlanksAndComments() { scanner_.SkipBlanksAndComments(); }

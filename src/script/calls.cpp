@@ -51,7 +51,7 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
             ReportError(errSemicolonExpected);
             return errorToken();
         }
-        NextToken();
+        skipToken();
         bool closed = false;
         for (int i = 0; i < count; ++i) {
             const TToken argument = EvaluateExpression();
@@ -65,12 +65,12 @@ TToken TAnalysisCls::callBuiltIn(TToken nameToken, TMethodItem& entry, ScriptObj
             entry.args[at] = argument.value;
             const TTokenKind after = peekKind();
             if (after == ')') {
-                NextToken();
+                skipToken();
                 closed = true;
                 break;
             }
             if (after == ',' && i + 1 < count) {
-                NextToken();
+                skipToken();
                 continue;
             }
             break;
@@ -213,7 +213,7 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
 
     bool firstMember = true;
     while (peekKind() == '.') {
-        NextToken();
+        skipToken();
         std::string member = memberName();
         if (member.empty()) {
             ReportError(errUnknownMember);
@@ -225,7 +225,7 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
         if (entry == nullptr && peekKind() == '.') {
             // Some members carry a point in their own name ("출력방식.점크기").
             const std::size_t before = scanner_.position();
-            NextToken();
+            skipToken();
             const std::string more = memberName();
             TMethodItem* joined = more.empty() ? nullptr : factsOf(key + "." + more).method;
             if (joined != nullptr) {
@@ -316,11 +316,11 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveMemberChain(TToken start) {
 
 TAnalysisCls::ChainResult TAnalysisCls::resolveCast(TToken typeToken) {
     ChainResult result;
-    NextToken(); // '('
+    skipToken(); // '('
     const TToken inner = PeekToken();
     const auto innerKind = static_cast<TTypeCode>(inner.kind);
     if (inner.kind == tkError) {
-        NextToken();
+        skipToken();
         result.value = errorToken();
         return result;
     }
@@ -343,7 +343,7 @@ TAnalysisCls::ChainResult TAnalysisCls::resolveCast(TToken typeToken) {
         result.value = errorToken();
         return result;
     }
-    NextToken();
+    skipToken();
     TTypeCode type = kTypeAnyObject;
     try {
         type = static_cast<TTypeCode>(typeToken.value.toNumber());

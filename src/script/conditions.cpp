@@ -74,7 +74,7 @@ TToken TAnalysisCls::parseCondition() {
     while (true) {
         const TTokenKind next = peekKind();
         if (next == kwAnd || next == kwOr) {
-            NextToken();
+            skipToken();
             if (result.kind != kTypeTruth) {
                 ReportError(errTruthExpected);
                 return errorToken();
@@ -105,7 +105,7 @@ TToken TAnalysisCls::parseCondition() {
 TToken TAnalysisCls::parseConditionItem() {
     int nots = 0;
     while (peekKind() == kwNot) {
-        NextToken();
+        skipToken();
         ++nots;
         const TTokenKind next = peekKind();
         const bool allowed = next == '(' || next == kwTrue || next == kwFalse || next == tkFunction ||
@@ -126,7 +126,7 @@ TToken TAnalysisCls::parseConditionItem() {
     bool bracketedCondition = false;
     if (next == '(') {
         const std::size_t start = scanner_.position();
-        NextToken();
+        skipToken();
         bracketedCondition = lookAheadIsCondition();
         if (!bracketedCondition)
             scanner_.SetPosition(start); // an arithmetic side that starts with a bracket
@@ -139,7 +139,7 @@ TToken TAnalysisCls::parseConditionItem() {
             ReportError(errMisplacedBracket);
             return errorToken();
         }
-        NextToken();
+        skipToken();
     } else {
         item = parseComparison();
         if (item.kind == tkError)
@@ -177,7 +177,7 @@ TToken TAnalysisCls::parseComparison() {
     const TTokenKind first = peekKind();
     if (!isComparisonByte(first))
         return left;
-    NextToken();
+    skipToken();
     int relation = first == '=' ? 0 : (first == '<' ? 1 : 2);
     const TTokenKind second = peekKind();
     if (isComparisonByte(second)) {
@@ -191,7 +191,7 @@ TToken TAnalysisCls::parseComparison() {
             ReportError(errBadComparison);
             return errorToken();
         }
-        NextToken();
+        skipToken();
     }
     if (missingSide(peekKind())) {
         ReportError(errBadComparison);

@@ -14,7 +14,7 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
         ReportError(errColonExpected);
         return;
     }
-    NextToken();
+    skipToken();
     TVarList& table = isDeclaringGlobals() ? system_.globals : locals_;
     while (true) {
         declaring_ = true;
@@ -41,7 +41,7 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
                 ReportError(errBadArray);
                 return;
             }
-            NextToken();
+            skipToken();
             const TToken size = EvaluateArithmetic();
             if (size.kind == tkError)
                 return;
@@ -68,7 +68,7 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
                 ReportError(errCloseIndexExpected);
                 return;
             }
-            NextToken();
+            skipToken();
             dims.push_back(static_cast<std::int32_t>(value));
         }
 
@@ -83,7 +83,7 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
         }
         const TTokenKind next = peekKind();
         if (next == ',') {
-            NextToken();
+            skipToken();
             continue;
         }
         if (next != ';')
@@ -93,12 +93,12 @@ void TAnalysisCls::checkDeclaration(TTypeCode type) {
 }
 
 bool TAnalysisCls::checkInitialiser(TVarItem& variable) {
-    NextToken(); // '='
+    skipToken(); // '='
     if (peekKind() != '(') {
         ReportError(errOpenBracketExpected);
         return false;
     }
-    NextToken();
+    skipToken();
     const std::int64_t count = variable.highIndex();
     TArray* array = variable.array();
     for (std::int64_t i = 0;; ++i) {
@@ -123,11 +123,11 @@ bool TAnalysisCls::checkInitialiser(TVarItem& variable) {
                 ReportError(errCommaExpected);
                 return false;
             }
-            NextToken();
+            skipToken();
             continue;
         }
         if (separator == ')') {
-            NextToken();
+            skipToken();
             return true;
         }
         ReportError(separator == ',' ? errCloseBracketExpected : errCommaExpected);

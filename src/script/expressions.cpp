@@ -78,15 +78,23 @@ private:
 
 bool TAnalysisCls::lookAheadIsCondition() {
     const std::size_t start = scanner_.position();
+    // The kind of the next token, the scan moved past it unless the text ends or the token
+    // is faulty; a symbol is passed without making a token of it.
+    const auto pass = [this]() -> TTokenKind {
+        if (const TTokenKind symbol = passSymbol())
+            return symbol;
+        const TToken& token = peekToken(); // good until the next token is read
+        if (token.kind != tkEnd && token.kind != tkError)
+            accept(token);
+        return token.kind;
+    };
     int depth = 0;
     bool condition = false;
     bool done = false;
     while (!done) {
-        const TToken& token = peekToken(); // good until the next token is read
-        const TTokenKind kind = token.kind;
+        const TTokenKind kind = pass();
         if (kind == tkEnd || kind == tkError)
             break;
-        accept(token);
         switch (kind) {
         case '(':
             ++depth;
@@ -117,11 +125,9 @@ bool TAnalysisCls::lookAheadIsCondition() {
             break;
         default:
             if (kind == tkTypeName || kind == tkObject || kind == tkWindow) {
-                const TToken& after = peekToken();
-                if (after.kind == tkEnd || after.kind == tkError)
+                const TTokenKind after = pass();
+                if (after == tkEnd || after == tkError)
                     done = true;
-                else
-                    accept(after);
             }
             break;
         }

@@ -93,7 +93,7 @@ void TAnalysisCls::CheckStatement() {
         return;
     case tkLabel:
         if (peekKind() == kwGoto)
-            NextToken();
+            skipToken();
         else
             ReportError(errGotoExpected);
         return;
@@ -168,10 +168,10 @@ void TAnalysisCls::checkBody() {
     if (peekKind() != '{') {
         CheckStatement();
         if (peekKind() == ';')
-            NextToken();
+            skipToken();
         return;
     }
-    NextToken();
+    skipToken();
     int level = 1;
     while (true) {
         const TTokenKind next = peekKind();
@@ -180,13 +180,13 @@ void TAnalysisCls::checkBody() {
             return;
         }
         if (next == '}') {
-            NextToken();
+            skipToken();
             if (--level == 0)
                 return;
             continue;
         }
         if (next == '{') {
-            NextToken();
+            skipToken();
             ++level;
             continue;
         }
@@ -210,7 +210,7 @@ void TAnalysisCls::checkIf() {
     }
     checkBody();
     if (peekKind() == kwElse) {
-        NextToken();
+        skipToken();
         checkBody();
     }
 }
@@ -230,7 +230,7 @@ void TAnalysisCls::checkRepeat() {
         ReportError(errUntilMissing);
         return;
     }
-    NextToken();
+    skipToken();
     std::string condition;
     if (!collectCondition(condition))
         return;
@@ -244,7 +244,7 @@ void TAnalysisCls::checkRepeat() {
 }
 
 void TAnalysisCls::checkLabel(const TToken& first) {
-    NextToken(); // ':'
+    skipToken(); // ':'
     if (IsKnownName(first.name)) {
         ReportError(errRedefined);
         return;
@@ -272,7 +272,7 @@ void TAnalysisCls::checkAssignment(TToken target) {
         ReportError(errAssignToLiteral);
         return;
     }
-    NextToken();
+    skipToken();
     const TToken value = EvaluateExpression();
     if (value.kind == tkError) {
         ReportError(errOperation);
@@ -333,7 +333,7 @@ void TAnalysisCls::checkObjectStatement(TToken first) {
     if (isVariable && chain.value.variable() == variable) {
         // The chain names no registry entry but an object variable: the right side is
         // evaluated as an arithmetic expression and stored into it.
-        NextToken();
+        skipToken();
         const TToken value = EvaluateArithmetic();
         if (value.kind == tkError) {
             ReportError(errOperation);
@@ -352,7 +352,7 @@ void TAnalysisCls::checkPropertyAssignment(const ChainResult& chain) {
         ReportError(errAssignExpected);
         return;
     }
-    NextToken();
+    skipToken();
     const TToken value = EvaluateExpression();
     if (value.kind == tkError)
         return;
@@ -379,7 +379,7 @@ void TAnalysisCls::checkProjectName() {
         ReportError(errProjectName);
         return;
     }
-    NextToken();
+    skipToken();
     const TToken name = NextToken();
     if (name.kind != tkString || name.variable() != nullptr) {
         if (name.kind != tkError)

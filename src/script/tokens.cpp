@@ -147,6 +147,24 @@ TTokenKind TAnalysisCls::peekKind() {
     return peekToken().kind;
 }
 
+TTokenKind TAnalysisCls::passSymbol() {
+    const TTokenKind symbol = scanner_.PeekSymbol();
+    if (symbol != 0 && symbol != tkEnd)
+        scanner_.SetPosition(scanner_.position() + (symbol == tkAssign ? 2 : 1));
+    return symbol;
+}
+
+void TAnalysisCls::skipToken() {
+    // A symbol and a token a look-ahead has kept are passed without a second scan.
+    if (const TTokenKind symbol = passSymbol(); symbol != 0 && symbol != tkEnd)
+        return;
+    if (const TToken* cached = cachedToken(scanner_.position()); cached && cached->kind != tkEnd) {
+        scanner_.SetPosition(static_cast<std::size_t>(cached->position));
+        return;
+    }
+    NextToken();
+}
+
 TToken TAnalysisCls::NextToken() {
     scanner_.SkipBlanksAndComments();
     if (const TToken* cached = cachedToken(scanner_.position())) {
@@ -367,7 +385,7 @@ void TAnalysisCls::readArrayElement(TToken& token, TVarItem& variable) {
             ReportError(errOpenIndexExpected);
             return;
         }
-        NextToken();
+        skipToken();
         NestingGuard guard(*this);
         if (guard.tooDeep()) {
             token.kind = tkError;
@@ -388,7 +406,7 @@ void TAnalysisCls::readArrayElement(TToken& token, TVarItem& variable) {
             ReportError(errCloseIndexExpected);
             return;
         }
-        NextToken();
+        skipToken();
     }
     // Index values are not tracked: every index counts as 0, so an element carries the
     // value of the first element and its flattened index is 0.

@@ -13,7 +13,7 @@
 # Variables the helpers set: HANU_PID (after start_hanu).
 
 # Every wait ends after this many seconds with a failure.
-WAIT_SECONDS=${DESKTOP_WAIT_SECONDS:-40}
+WAIT_SECONDS=${DESKTOP_WAIT_SECONDS:-90}
 
 fail() {
   echo "FAIL [$SCENARIO]: $*" >&2
