@@ -256,6 +256,11 @@ void DataBindings::show(ObjectHandle handle) {
         --showing_;
         return;
     }
+    // An object bound to no table or query keeps what it shows.
+    if (!sourceOf(*object)) {
+        --showing_;
+        return;
+    }
     DataSet* rows = rowsOf(*object);
     const auto field = rows ? rows->FieldIndex(FieldOf(*object->model)) : std::nullopt;
     const FieldValue value = field ? rows->Value(*field) : FieldValue{};
