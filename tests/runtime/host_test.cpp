@@ -226,6 +226,9 @@ TEST_F(Host, ReplayLinesThatCannotRunOrExpectationsNotMet) {
         {"key 창0.이름표1 Nonsense+Q\n", 3, "unknown key"},
         {"choose 창0.이름표1 0\n", 3, "not a list or combo box"},
         {"expect 창0.이름표1.없는속성 1\n", 3, "존재하지않는 함수명이나 속성명을 사용하셨습니다"},
+        // A chain reads through members that are objects; a member that is none ends it.
+        {"expect 창0.이름표1.글꼴.이름 없는글꼴\n", 4, "expected \"없는글꼴\", got \""},
+        {"expect 창0.이름표1.제목.크기 1\n", 3, "no such window or object"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = programs.run(program, c.script);

@@ -260,12 +260,14 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
             return {kReplayCannotRun, QStringLiteral("expect needs W.O.MEMBER")};
         const QStringList owner = path.left(point).split('.');
         const ObjectHandle window = runner_.windowByName(ToCp949(owner.front()));
-        const ObjectHandle object =
-            owner.size() == 1 ? window : owner.size() == 2 ? runner_.objectOf(window, ToCp949(owner[1])) : core::kNoObject;
-        if (object == core::kNoObject)
-            return {kReplayCannotRun, QStringLiteral("no such window or object")};
+        ObjectHandle object = owner.size() == 1 ? window : runner_.objectOf(window, ToCp949(owner[1]));
         QString actual;
         try {
+            // Members further on name objects of their own (창0.메모1.글꼴.크기).
+            for (qsizetype i = 2; i < owner.size() && object != core::kNoObject; ++i)
+                object = runner_.readMember(object, ToCp949(owner[i])).asObject();
+            if (object == core::kNoObject)
+                return {kReplayCannotRun, QStringLiteral("no such window or object")};
             actual = Shown(runner_.readMember(object, ToCp949(path.mid(point + 1))));
         } catch (const core::RunError& error) {
             return {kReplayCannotRun, QString::fromStdString(platform::codepage::cp949ToUtf8Lossy(error.message()))};

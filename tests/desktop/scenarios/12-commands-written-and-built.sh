@@ -3,8 +3,10 @@
 # typing, then removed; Ctrl+Q's list on the way), OK; the init commands through F11; the
 # whole project through Ctrl+F11; saved, reopened and built, and the built program run: the
 # typed command works.
-# xdotool types a character no key has by mapping a spare key to it first; faster than this
-# the server's mapping change can arrive after the key, and the character is lost.
+# xdotool types a character no key has by mapping a spare key to it and taking the mapping back
+# after the key; an environment that reads the new mapping only after that loses the character.
+# Slow typing and a machine not busy with other work (the desktop runs are serial) keep it
+# from happening.
 HANGUL_DELAY=150
 open_greeting
 EDITOR=$(wait_for_window "작업 도구")
