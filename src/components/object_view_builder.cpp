@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -79,6 +80,13 @@ QWidget* makeListBox(QWidget* parent) { return new QListWidget(parent); }
 QWidget* makeGroupBox(QWidget* parent) { return new QGroupBox(parent); }
 QWidget* makeButton(QWidget* parent) { return new QPushButton(parent); }
 QWidget* makeGrid(QWidget* parent) { return new QTableWidget(parent); }
+// A data grid shows the rows of a data set through a model of its own; until it is bound it
+// shows empty placeholder cells.
+QWidget* makeDataGrid(QWidget* parent) {
+    auto* grid = new QTableView(parent);
+    grid->setModel(new QStandardItemModel(grid));
+    return grid;
+}
 QWidget* makeScrollBar(QWidget* parent) { return new QScrollBar(parent); }
 QWidget* makeGauge(QWidget* parent) { return new TQVPrgBar(parent); }
 QWidget* makeEffectLabel(QWidget* parent) { return new TQVMulLabel(parent); }
@@ -225,25 +233,32 @@ void syncLabel(QWidget& view, const Component& object) {
     label.setPalette(palette);
 }
 
-// The fixed rows and columns of a text grid are its headers; a data grid always shows both.
+// A data grid always shows both headers; its placeholder cells only while no data set is bound.
+void syncDataGrid(QWidget& view, const Component& object) {
+    auto& grid = as<QTableView>(view);
+    grid.horizontalHeader()->setVisible(true);
+    grid.verticalHeader()->setVisible(true);
+    grid.verticalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight));
+    if (auto* placeholder = qobject_cast<QStandardItemModel*>(grid.model())) {
+        const int columns = std::max(0, IntegerOf(object, "ColCount", 0));
+        placeholder->setColumnCount(columns == 0 ? kDataGridEmptyColumns : columns);
+        placeholder->setRowCount(columns == 0 ? kDataGridEmptyRows : 0);
+    }
+}
+
+// The fixed rows and columns of a text grid are its headers.
 void syncGrid(QWidget& view, const Component& object) {
     auto& grid = as<QTableWidget>(view);
-    const bool dataGrid = object.kind() == kind::DBGrid;
-    const int storedDefault = dataGrid ? 0 : kGridDefaultCount;
-    const int columns = std::max(0, IntegerOf(object, "ColCount", storedDefault));
-    const int rows = std::max(0, IntegerOf(object, "RowCount", storedDefault));
+    const int columns = std::max(0, IntegerOf(object, "ColCount", kGridDefaultCount));
+    const int rows = std::max(0, IntegerOf(object, "RowCount", kGridDefaultCount));
     const int fixedColumns = IntegerOf(object, "FixedCols");
     const int fixedRows = IntegerOf(object, "FixedRows");
     grid.setColumnCount(std::max(0, columns - fixedColumns));
     grid.setRowCount(std::max(0, rows - fixedRows));
-    grid.horizontalHeader()->setVisible(fixedRows > 0 || dataGrid);
-    grid.verticalHeader()->setVisible(fixedColumns > 0 || dataGrid);
+    grid.horizontalHeader()->setVisible(fixedRows > 0);
+    grid.verticalHeader()->setVisible(fixedColumns > 0);
     grid.horizontalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth));
     grid.verticalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight));
-    if (dataGrid && columns == 0) {
-        grid.setColumnCount(kDataGridEmptyColumns);
-        grid.setRowCount(kDataGridEmptyRows);
-    }
 }
 
 void syncScrollBar(QWidget& view, const Component& object) {
@@ -362,7 +377,7 @@ constexpr KindView kKindViews[] = {
     {kind::AniGif, makeGraphic, syncAnimation},
     {kind::FileVw, makeFileView, syncFileView},
     {kind::DirTree, makeFolderTree, syncFolderTree},
-    {kind::DBGrid, makeGrid, syncGrid},
+    {kind::DBGrid, makeDataGrid, syncDataGrid},
 };
 
 const KindView* viewOfKind(objects::ObjectKind k) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,10 +47,15 @@ struct TableRequest {
 // The field names of a sort order or a master link, "a;b" (blanks around each name dropped).
 std::vector<std::string> SplitFieldNames(const std::string& names);
 
+// What the current record is doing: shown as read, being edited, or a new record not yet
+// written.
+enum class EditState { Browse, Edit, Insert };
+
 // A current-record data set over the rows of one result. The walk keeps the rules built
 // programs see: after opening the first record is current and Bof() is true; Eof() is true
 // when the set is empty or after Next() on the last record (which stays current); a move back
-// clears it.
+// clears it. Edits are kept on the current record until Post() writes them; a move posts
+// first, as leaving a record does.
 class DataSet {
 public:
     virtual ~DataSet() = default;
@@ -60,6 +66,9 @@ public:
     // The value of a field of the current record; null when the set is empty. Throws
     // DatabaseError for a field number out of range.
     FieldValue Value(std::size_t field);
+    // The value of a field of any row (0-based) without moving: what a grid shows. The record
+    // being edited shows its edits.
+    FieldValue ValueOfRow(int row, std::size_t field);
     // The field numbered by its name ignoring Latin case; nothing when there is none.
     std::optional<std::size_t> FieldIndex(const std::string& name) const;
 
@@ -74,15 +83,50 @@ public:
     // Moves to a 1-based record number (clamped to the set); returns the new number.
     int MoveTo(int recordNumber);
 
+    EditState State() const { return state_; }
+    // Whether the record being edited has changes not yet written.
+    bool Modified() const { return !pending_.empty(); }
+    // The current record is edited; throws DatabaseError for a read-only set or an empty one.
+    void Edit();
+    // A new empty record, written by Post(); throws DatabaseError for a read-only set.
+    void Append();
+    // Changes a field of the current record (editing it first when it is only shown).
+    void SetValue(std::size_t field, FieldValue value);
+    // Writes the edited or new record; the written record stays current. Throws DatabaseError
+    // with the database's text, keeping the edits.
+    void Post();
+    // Drops the edits of the current record.
+    void Cancel();
+    // Deletes the current record; the next one (or the new last one) becomes current.
+    void Delete();
+    // Reads the rows again, keeping the record number where it can.
+    void Reread();
+
+    // Called after every move, edit and write, so that the views bound to the set follow.
+    std::function<void()> onChanged;
+
 protected:
     // The subclass calls this once its rows can be read.
     void Start();
     virtual FieldValue ValueAt(int row, std::size_t field) = 0;
+    // Writes the changed fields of a row (`insert`: a new row, `row` unused) and reads the rows
+    // again; returns the row the written record now is, or -1 when it cannot be told. Throws
+    // DatabaseError.
+    virtual int WriteRow(int row, const std::map<std::size_t, FieldValue>& values, bool insert);
+    // Deletes a row and reads the rows again. Throws DatabaseError.
+    virtual void DeleteRow(int row);
+    // Reads the rows again after a change made elsewhere.
+    virtual void Requery() {}
 
 private:
+    void leaveRecord();
+    void changed();
+
     int current_ = -1;
     bool bof_ = true;
     bool eof_ = true;
+    EditState state_ = EditState::Browse;
+    std::map<std::size_t, FieldValue> pending_;
 };
 
 // What the login prompt gave; nothing when it was cancelled.

@@ -33,6 +33,8 @@ public:
     void SetActive(bool active);
     // The open rows; null while closed.
     DataSet* Data() const { return data_.get(); }
+    // The connection; null while not connected.
+    Connection* DatabaseConnection() const { return connection_.get(); }
 
 private:
     DataObjectHost& host_;

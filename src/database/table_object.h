@@ -41,6 +41,8 @@ public:
     DataSet* Data() const { return data_.get(); }
     // Reads an open table again (a detail table after its master moved).
     void Refresh();
+    // The open table's connection; null while closed.
+    Connection* DatabaseConnection() const { return data_ ? connection_.get() : nullptr; }
 
 private:
     void Open();

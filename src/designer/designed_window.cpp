@@ -120,6 +120,9 @@ void DesignedWindow::AddObjectView(Component& object) {
 }
 
 void DesignedWindow::RemoveObjectView(const Component& object) {
+    // The data objects let go of the rows before any view or object goes.
+    if (ChangesDesignData(object.kind()))
+        data_.Clear();
     for (Component* child : object.children())
         RemoveObjectView(*child);
     if (const auto it = views_.find(&object); it != views_.end()) {
@@ -223,6 +226,12 @@ void DesignedWindow::SyncAll() {
     for (const auto& [object, view] : views_)
         SyncObjectView(*view, *object);
     raiseNonVisual();
+    syncData();
+}
+
+void DesignedWindow::syncData() {
+    data_.Reload(window_, dataFolder_ ? dataFolder_() : std::string(),
+                 [this](const Component* object) { return ViewOf(object); });
 }
 
 void DesignedWindow::SyncObject(const Component& object) {
@@ -232,6 +241,8 @@ void DesignedWindow::SyncObject(const Component& object) {
     }
     if (QWidget* view = ViewOf(&object))
         SyncObjectView(*view, object);
+    if (ChangesDesignData(object.kind()))
+        syncData();
 }
 
 void DesignedWindow::SyncOrder(const Component& object) {

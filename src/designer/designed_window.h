@@ -4,6 +4,7 @@
 // hides it and tells the environment, and moving or sizing it by hand counts as a change.
 #pragma once
 
+#include "designer/design_data.h"
 #include "objects/component.h"
 #include "project/environment_bus.h"
 
@@ -48,6 +49,8 @@ public:
 
     // Called when the user sized the window by hand (the designer clears the selection).
     void setSizedByUser(std::function<void()> handler) { sizedByUser_ = std::move(handler); }
+    // The folder relative database paths name files in (the project's execute folder).
+    void setDataFolder(std::function<std::string()> folder) { dataFolder_ = std::move(folder); }
 
 signals:
     void activated(hanu::designer::DesignedWindow* window);
@@ -66,6 +69,8 @@ private:
     void addMenuItems(objects::Component& item, QMenu& menu);
     void connectMenuItem(QAction& action, objects::Component& item);
     void syncOwnBounds();
+    // Opens the window's data objects again: the grids show their rows.
+    void syncData();
     // Gives the frame the border icons the window stores; a change re-creates the frame,
     // which is shown again without taking the activation.
     void syncBorderIcons();
@@ -81,6 +86,8 @@ private:
     QWidget* client_ = nullptr;
     std::unordered_map<const objects::Component*, QWidget*> views_;
     std::function<void()> sizedByUser_;
+    std::function<std::string()> dataFolder_;
+    DesignData data_;
     bool applyingModel_ = false;
 };
 

@@ -278,6 +278,7 @@ DesignedWindow& TMainDev_f::HookAll(Component& window) {
         host_.SetCurrentObject(nullptr);
         bus_.Post(project::UM_SHOW_IN_EDITOR, static_cast<Component*>(nullptr));
     });
+    added.setDataFolder([this] { return hooks_.executeFolder ? hooks_.executeFolder() : std::string(); });
     windows_.push_back(std::move(view));
     return added;
 }

@@ -52,6 +52,8 @@ struct SurfaceHooks {
     // Whether the object editor is the active window with a drop-down list as its editor: Alt
     // then brings the palette forward on release instead of on press.
     std::function<bool()> editorHoldsList;
+    // The project's execute folder (CP949): relative database paths name files in it.
+    std::function<std::string()> executeFolder;
 };
 
 class TMainDev_f : public QWidget, public project::DesignerLink {

@@ -214,6 +214,7 @@ void Environment::wireObjectEditor() {
     hooks.viewGridOption = [this](objects::Component& grid) {
         return CompanionLibrary::ViewGridOption(environmentFolder_, grid);
     };
+    hooks.executeFolder = [this] { return project().Paths().ExecuteFolder(); };
     objectEditor_->setHooks(std::move(hooks));
 }
 
@@ -223,6 +224,7 @@ void Environment::wireSurface() {
     hooks.setNeedsBuild = [this] { pallet_->SetNeedsBuild(); };
     hooks.resetToNoProject = [this] { pallet_->ResetToNoProject(); };
     hooks.paletteWindow = [this]() -> QWidget* { return pallet_; };
+    hooks.executeFolder = [this] { return project().Paths().ExecuteFolder(); };
     hooks.nextWindow = [this] { pallet_->NextWindow(); };
     hooks.help = [this] {
         if (commandEditor_->isActiveWindow()) {

@@ -58,7 +58,7 @@ TEST(ObjectViews, EachVisualKindGetsItsControlAndOthersNone) {
         {kind::Label, "QLabel"},                               {kind::Dock, "hanu::components::CaptionedArea"},
         {kind::Toolbar, "hanu::components::CaptionedArea"},    {kind::AniGif, "hanu::components::CaptionedArea"},
         {kind::FileVw, "hanu::components::TQVFlieView"},       {kind::DirTree, "hanu::components::TDirTree"},
-        {kind::DBGrid, "QTableWidget"},                        {kind::Function, nullptr},
+        {kind::DBGrid, "QTableView"},                          {kind::Function, nullptr},
         {kind::Timer, nullptr},                                {kind::OSDialog, nullptr},
         {kind::PowCvs, nullptr},                               {kind::Table, nullptr},
         {kind::SQL, nullptr},
@@ -143,10 +143,11 @@ TEST(ObjectViews, GridsShowTheirFixedRowsAndColumnsAsHeaders) {
         EXPECT_EQ(view->verticalHeader()->isVisibleTo(view), c.rowHeaders) << c.columns << "x" << c.rows;
     }
     // A data grid always shows its headers and, before it has columns, a row of empty cells.
-    auto* data = static_cast<QTableWidget*>(w.View(w.Add(kind::DBGrid)));
+    auto* data = qobject_cast<QTableView*>(w.View(w.Add(kind::DBGrid)));
+    ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->horizontalHeader()->isVisibleTo(data));
-    EXPECT_EQ(data->columnCount(), 3);
-    EXPECT_EQ(data->rowCount(), 1);
+    EXPECT_EQ(data->model()->columnCount(), 3);
+    EXPECT_EQ(data->model()->rowCount(), 1);
 }
 
 TEST(ObjectViews, ASyncShowsTheChangedModelAndReachesTheBuildersOwnBehaviour) {

@@ -88,6 +88,40 @@ TEST(PostgresLayer, TheWizardsTableReadsBackWithKeysAndKoreanText) {
     connection->Execute(cp949("DROP TABLE \"주문\", \"고객 \"\"표\"\"\""));
 }
 
+// A record is written back by the table's primary key, or without one by the row's own
+// address (two equal rows stay apart); the new record stays current.
+TEST(PostgresLayer, EditedRecordsAreWrittenBackByKeyOrByTheirValues) {
+    HANU_REQUIRE_POSTGRES(server);
+    auto connection = SqlConnection::Open(ReadConnectionString(NativeString(server)));
+    connection->Execute("DROP TABLE IF EXISTS edited_keyed, edited_plain");
+    connection->Execute("CREATE TABLE edited_keyed (id integer PRIMARY KEY, name varchar(10))");
+    connection->Execute("CREATE TABLE edited_plain (a text, b integer)");
+    connection->Execute("INSERT INTO edited_keyed VALUES (1, 'Kim'), (2, 'Lee')");
+    connection->Execute("INSERT INTO edited_plain VALUES ('x', NULL), ('x', NULL), ('y', 1)");
+
+    auto keyed = connection->OpenTable(Table("edited_keyed", "", "id"));
+    keyed->Next();
+    keyed->SetValue(1, cp949("이영희"));
+    keyed->Post();
+    EXPECT_EQ(keyed->RecordNumber(), 2);
+    keyed->Append();
+    keyed->SetValue(0, std::int64_t{0});
+    keyed->SetValue(1, std::string("Ahn"));
+    keyed->Post();
+    EXPECT_EQ(keyed->RecordNumber(), 1) << "the new record is found by its key";
+    EXPECT_EQ(Text(keyed->Value(1)), "Ahn");
+    auto names = connection->OpenQuery("SELECT name FROM edited_keyed ORDER BY id");
+    names->MoveTo(3);
+    EXPECT_EQ(Text(names->Value(0)), cp949("이영희"));
+
+    auto plain = connection->OpenTable(Table("edited_plain", "", "a"));
+    plain->SetValue(1, std::int64_t{7});
+    plain->Post();
+    auto sevens = connection->OpenQuery("SELECT count(*) FROM edited_plain WHERE b = 7");
+    EXPECT_EQ(std::get<std::int64_t>(sevens->Value(0)), 1) << "only the current one of two equal rows changes";
+    connection->Execute("DROP TABLE edited_keyed, edited_plain");
+}
+
 TEST(PostgresLayer, ThePasswordComesFromThePasswordFileOrTheLoginPrompt) {
     HANU_REQUIRE_POSTGRES(server);
     const std::string passwordFile = server.passwordFile;

@@ -2,7 +2,7 @@
 // the grid, values typed and chosen, lists double-clicked, the "…" dialogs answered.
 #include "components/stored_pictures.h"
 #include "editors/object_editor/command_editor_link.h"
-#include "editors/object_editor/connection_dialog.h"
+#include "editors/connection_dialog/connection_dialog.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "editors/object_editor/property_table_model.h"
 #include "objects/creation.h"
@@ -586,8 +586,36 @@ TEST_F(ObjectEditorTest, ARefreshAfterTheObjectWasDeletedShowsNothing) {
 
 TEST_F(ObjectEditorTest, ConnectionTestNamesWhatItCannotTry) {
     EXPECT_EQ(TestConnectionString(QStringLiteral("Provider=X;Data Source=server")).toStdString(),
-              "이 형식의 연결 문자열은 아직 시험할 수 없습니다.");
+              "연결 시험에 실패하였습니다: 이 데이터베이스 형식을 열 수 없습니다");
     EXPECT_NE(TestConnectionString(QStringLiteral("Data Source=/nonexistent/x.db")).indexOf(QStringLiteral("실패")), -1);
+}
+
+// The dialog shows a stored string's fields under its kind and writes the native string back,
+// never with a password.
+TEST_F(ObjectEditorTest, TheConnectionDialogWritesTheNativeStringWithoutThePassword) {
+    struct Case {
+        const char* stored;
+        ConnectionDialog::Kind kind;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Data Source=가게.db", ConnectionDialog::Kind::SqliteFile, "QSQLITE:가게.db"},
+        {"Provider=PostgreSQL;Host=db.example;Port=5433;Database=shop;User ID=kim;Password=secret",
+         ConnectionDialog::Kind::PostgreSqlServer, "QPSQL:host=db.example port=5433 dbname=shop user=kim"},
+        {"DSN=shop;UID=kim;PWD=secret", ConnectionDialog::Kind::OdbcSource, "dsn=shop;uid=kim;"},
+        {"", ConnectionDialog::Kind::SqliteFile, ""},
+    };
+    for (const Case& c : cases) {
+        ConnectionDialog dialog(QString::fromUtf8(c.stored), QString());
+        EXPECT_EQ(dialog.kind(), c.kind) << c.stored;
+        EXPECT_EQ(dialog.connection().toStdString(), c.written) << c.stored;
+    }
+    // Another kind chosen: the string is that kind's, from its own fields.
+    ConnectionDialog dialog(QStringLiteral("QSQLITE:a.db"), QString());
+    dialog.setKind(ConnectionDialog::Kind::PostgreSqlServer);
+    dialog.findChild<QLineEdit*>(QStringLiteral("Host"))->setText(QStringLiteral("localhost"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("Database"))->setText(QStringLiteral("가게"));
+    EXPECT_EQ(dialog.connection().toStdString(), "QPSQL:host=localhost dbname=가게");
 }
 
 TEST_F(ObjectEditorTest, Screenshot) {

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -115,6 +116,9 @@ SqlConnection::~SqlConnection() {
 std::unique_ptr<SqlConnection> SqlConnection::Open(const ConnectionTarget& target, const OpenOptions& options) {
     if (target.kind == DatabaseKind::None || target.kind == DatabaseKind::Unsupported)
         throw DatabaseError(texts::UnsupportedFormat());
+    // A missing file is what is wrong, whatever the drivers.
+    if (target.kind == DatabaseKind::Sqlite && !options.createFile && !QFileInfo(ToUnicode(target.path)).isFile())
+        throw DatabaseError(target.path + ": no such database file");
     if (!DriverAvailable(target.kind))
         throw DatabaseError(texts::UnsupportedFormat() + " (" + DriverOf(target.kind).toStdString() + ": " +
                             DriverPackage(target.kind) + ")");
@@ -250,7 +254,30 @@ std::unique_ptr<DataSet> SqlConnection::OpenTable(const TableRequest& request) {
                 return true;
         return false;
     };
-    std::string sql = "SELECT * FROM " + QuoteIdentifier(request.table);
+    // The rows are written back by their rowid (SQLite tables), else by the primary key.
+    WritableTable writable;
+    writable.connectionName = name_;
+    writable.table = ToUnicode(request.table);
+    const bool sqliteTable = (kind_ == DatabaseKind::Sqlite) &&
+                             Database().tables(QSql::Tables).contains(writable.table, Qt::CaseInsensitive);
+    writable.rowidKey = sqliteTable;
+    writable.nullSafeEquals = kind_ == DatabaseKind::PostgreSql;
+    if (sqliteTable) {
+        writable.rowKey = QStringLiteral("rowid");
+    } else {
+        const QSqlIndex key = Database().primaryIndex(writable.table);
+        for (int i = 0; i < key.count(); ++i)
+            for (std::size_t field = 0; field < fields.size(); ++field)
+                if (platform::SameName(fields[field].name, ToCp949(key.fieldName(i))))
+                    writable.keyFields.push_back(field);
+        // A PostgreSQL table without a key: each row by its own address.
+        if (writable.keyFields.empty() && kind_ == DatabaseKind::PostgreSql &&
+            Database().tables(QSql::Tables).contains(writable.table, Qt::CaseInsensitive))
+            writable.rowKey = QStringLiteral("ctid");
+    }
+    std::string sql = (writable.rowKey.isEmpty() ? std::string("SELECT * FROM ")
+                                                 : "SELECT " + ToCp949(writable.rowKey) + ", * FROM ") +
+                      QuoteIdentifier(request.table);
     std::string where;
     const auto addCondition = [&where](const std::string& condition) {
         where += where.empty() ? " WHERE " : " AND ";
@@ -281,7 +308,9 @@ std::unique_ptr<DataSet> SqlConnection::OpenTable(const TableRequest& request) {
         query.addBindValue(ToVariant(link.value));
     if (!query.exec())
         Fail(query.lastError());
-    return std::make_unique<SqlDataSet>(std::move(query), std::move(fields), request.readOnly);
+    const bool writableTable = kind_ != DatabaseKind::Access;
+    return std::make_unique<SqlDataSet>(std::move(query), std::move(fields), request.readOnly,
+                                        writableTable ? std::optional<WritableTable>(writable) : std::nullopt);
 }
 
 std::unique_ptr<DataSet> SqlConnection::OpenQuery(const std::string& sql) {

@@ -1,6 +1,6 @@
 // The "…" button of the property page: the dialog each row opens and what its answer does.
+#include "editors/connection_dialog/connection_dialog.h"
 #include "editors/object_editor/choice_dialogs.h"
-#include "editors/object_editor/connection_dialog.h"
 #include "editors/object_editor/media_probe.h"
 #include "editors/object_editor/object_edit_form.h"
 #include "editors/object_editor/property_table_model.h"
@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -222,7 +223,8 @@ void TObjectEdit_f::chooseEffect() {
 
 void TObjectEdit_f::editConnection() {
     const std::string before = shown_->GetText("QVConnectPath");
-    const auto chosen = EditConnectionString(this, components::FromCp949(before));
+    const auto chosen =
+        EditConnectionString(this, components::FromCp949(before), components::FromCp949(executeFolder()));
     if (!chosen)
         return;
     std::string after;
@@ -235,8 +237,23 @@ void TObjectEdit_f::editConnection() {
         if (shownKind_ == kind::SQL)
             shown_->Set("QVLoginPrompt", false);
         shown_->Set("QVConnectPath", after);
+        dataLists_.Forget(shown_);
     }
     afterDialog(kRowConnection);
+}
+
+std::string TObjectEdit_f::executeFolder() const { return hooks_.executeFolder ? hooks_.executeFolder() : std::string(); }
+
+std::vector<std::string> TObjectEdit_f::listEntries(NamedList list) {
+    if (!shown_)
+        return {};
+    std::string error;
+    if (auto entries = dataLists_.Entries(*shown_, editedProperty_, executeFolder(), error)) {
+        if (!error.empty())
+            QMessageBox::warning(this, QStringLiteral("DBError"), components::FromCp949(error));
+        return *entries;
+    }
+    return ListEntries(list, *shown_, editedProperty_);
 }
 
 namespace {

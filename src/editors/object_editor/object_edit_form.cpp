@@ -407,7 +407,7 @@ void TObjectEdit_f::chooseEditor(int row) {
         QComboBox* combo = lists_[static_cast<std::size_t>(editor.list)];
         combo->clear();
         if (shown_)
-            for (const std::string& entry : ListEntries(editor.list, *shown_, editedProperty_))
+            for (const std::string& entry : listEntries(editor.list))
                 combo->addItem(components::FromCp949(entry));
         combo->setCurrentIndex(combo->findText(text));
         chosen = combo;

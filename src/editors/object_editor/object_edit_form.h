@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editors/object_editor/command_editor_link.h"
+#include "editors/object_editor/data_lists.h"
 #include "editors/object_editor/object_editor_hooks.h"
 #include "editors/object_editor/rows/apply_edit.h"
 #include "editors/object_editor/rows/row_editors.h"
@@ -112,6 +113,10 @@ private:
     void chooseAnimation();
     void chooseEffect();
     void editConnection();
+    // The entries of a list row: the fixed ones, the window's objects, or the database's
+    // tables and fields.
+    std::vector<std::string> listEntries(NamedList list);
+    std::string executeFolder() const;
     void editLines(objects::PropertyId id);
     void editHint();
     void editPicture(objects::PropertyId id);
@@ -127,6 +132,7 @@ private:
     project::EnvironmentBus& bus_;
     project::Prompts& prompts_;
     ObjectEditorHooks hooks_;
+    DataLists dataLists_;
     CommandEditorLink* commandEditor_ = nullptr;
     QString mediaProbeProgram_;
     std::unique_ptr<objects::TQVGetType> names_;

@@ -37,6 +37,8 @@ struct ObjectEditorHooks {
     // The text grid's option dialog of the companion library; false when it is missing (the
     // environment has said so).
     std::function<bool(objects::Component& grid)> viewGridOption;
+    // The project's execute folder (CP949): relative database paths name files in it.
+    std::function<std::string()> executeFolder;
 };
 
 } // namespace hanu::editors

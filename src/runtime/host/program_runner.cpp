@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/latin_case.h"
 #include "runtime/core/vm/run_error.h"
+#include "runtime/host/data_bindings.h"
 #include "runtime/host/event_router.h"
 #include "runtime/host/program_model.h"
 #include "runtime/runtime_texts.h"
@@ -141,6 +142,7 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
     record.kind = kind::Form;
     window.view->onCloseRequest = [this, windowHandle] { closeWindow(windowHandle); };
     router_->attachWindow(windowHandle, *window.view);
+    std::vector<ObjectHandle> created;
     for (const auto& owned : window.view->model().components()) {
         objects::Component& object = *owned;
         const std::string name = object.QVName();
@@ -173,6 +175,7 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
             slots_[handle] = std::move(bodies);
         }
         window.design[platform::upperName(name)] = handle;
+        created.push_back(handle);
         router_->attach(handle, item);
     }
     // The common settings once every object exists (a popup menu names an item of the window;
@@ -190,6 +193,18 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
     if (const auto item = window.design.find(platform::upperName(windowPopup));
         !windowPopup.empty() && item != window.design.end())
         record.common.popup = item->second;
+    // The table and query objects in stream order, then the objects bound to them. Relative
+    // connection paths name files beside the program.
+    window.data = std::make_shared<DataBindings>(*this, window.view->model(),
+                                                 components::ToCp949(QCoreApplication::applicationDirPath()));
+    window.data->bind(created);
+}
+
+DataBindings* ProgramRunner::dataOf(ObjectHandle window) {
+    for (auto& loaded : windows_)
+        if (loaded->handle == window)
+            return loaded->data.get();
+    return nullptr;
 }
 
 std::string ProgramRunner::eventTextOf(const HostObject& object, int eventId) const {

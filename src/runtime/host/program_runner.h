@@ -45,6 +45,7 @@ class ProgramModel;
 class EventRouter;
 class PrintJob;
 struct PrintState;
+class DataBindings;
 
 // What the file, colour and font dialog objects keep (texts in CP949).
 struct DialogState {
@@ -107,6 +108,7 @@ struct HostObject {
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
     // stored properties on first use (control_members.cpp).
     std::map<core::MemberId, Value> kept;
+    int dataField = -1;                   // a field object (TField): its number in the owner's data set
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
     bool live = true;
@@ -244,6 +246,11 @@ public:
                       std::span<const Value> args, const Value* assigned);
     // A user-function object's library members (function_members.cpp).
     Value functionMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // Table, query, field and data grid members and the data bindings (data_members.cpp).
+    Value dataMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     std::span<const Value> args, const Value* assigned);
+    // The data of a loaded window; null for a window that is gone.
+    DataBindings* dataOf(ObjectHandle window);
 
     // Drawing surfaces: the owner's own (made on first use, covering the owner), a new bound
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).
@@ -285,6 +292,7 @@ private:
         std::unique_ptr<WindowView> view;
         std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
         bool modal = false;
+        std::shared_ptr<DataBindings> data; // goes before the view: the grids read its rows
     };
 
     ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
@@ -378,6 +386,7 @@ private:
     bool globalsChecked_ = false; // the checker has declared the globals of the init commands
 
     friend class EventRouter;
+    friend class DataBindings;
 };
 
 } // namespace hanu::runtime::host

@@ -18,7 +18,7 @@ namespace hanu::runtime::core {
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
     Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Print, Function, Component, Browser,
-    Refused, Count
+    Data, Refused, Count
 };
 
 enum class MemberId : int {
@@ -79,6 +79,21 @@ enum class MemberId : int {
     VolumeMaster, VolumeRecording, VolumeWave, VolumeCd,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
+    // Table and query objects, their fields, the data grid and the bindings of data-aware objects.
+    DataConnectPath, DataConnect, DataActive, DataOpen, DataClose, DataFirst, DataLast, DataNext, DataPrior,
+    DataMoveTo, DataEof, DataBof, DataRecordCount, DataRecordNumber, DataFieldCount, DataField, DataFieldValue,
+    DataModified, DataEdit, DataAppend, DataInsert, DataPost, DataPostQuery, DataCancel, DataDelete, DataRefresh,
+    DataCancelUpdates, DataRevert, DataApplyUpdates, DataClearFields, DataDeleteRecords, DataLocate, DataSaveFile,
+    DataLoadFile, DataAllowObjects,
+    TableFilter, TableIndexFields, TableMasterFields, TableMasterSource, TableName,
+    QueryConnected, QueryInfo, QueryLoginPrompt, QueryExecute, QueryAffected, QueryState, QueryFetchSize,
+    QueryCacheSize,
+    FieldBool, FieldNumber, FieldText, FieldKind, FieldDataSize, FieldDefault, FieldFormat, FieldLabel, FieldName,
+    FieldNumberOne, FieldPosition, FieldIsNull, FieldSize,
+    GridCol, GridRow, GridColCount, GridRowCount, GridFixedCols, GridFixedRows, GridLineWidth, GridRowHeight,
+    GridDefaultDrawing, GridShowPictures, GridShowMemos, GridReadOnly, GridColWidth, GridCaption, GridCellRead,
+    GridCellWrite, GridSaveFile,
+    BindSource, BindField,
     // Members refused on this system (error 103).
     Refused,
     Count_,
