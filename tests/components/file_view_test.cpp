@@ -183,8 +183,9 @@ struct Browser : Sandbox {
     void Show(const QString& path) {
         QSignalSpy loaded(&view, &TQVFlieView::folderLoaded);
         view.setPath(path);
-        if (!view.loaded())
+        if (!view.loaded()) {
             ASSERT_TRUE(loaded.wait(5000));
+        }
         QTest::qWait(50);
     }
     QString Cell(const QString& name, int column) {

@@ -85,8 +85,9 @@ TEST(VolumeControl, TheMachinesMixerReadOnly) {
     TQVVolum volume(*mixer);
     for (const MixerLine line : {MixerLine::Master, MixerLine::Recording, MixerLine::Cd, MixerLine::Wave}) {
         const auto range = mixer->range(line);
-        if (range)
+        if (range) {
             EXPECT_LT(range->min, range->max);
+        }
     }
     EXPECT_LE(volume.WavVol(), 16u);
     EXPECT_LE(volume.CDVol(), 16u);
