@@ -194,7 +194,7 @@ TEST(WindowDataTest, StoredObjectsOpenInAnyOrderAndADetailFollowsItsMaster) {
     std::vector<std::string> shown;
     WindowDataOptions options;
     options.baseFolder = dir.path();
-    options.showMessage = [&shown](const std::string&, const std::string& caption) {
+    options.showMessage = [&shown](const std::string& text, const std::string& caption) {
         shown.push_back(caption + ": " + text);
     };
     WindowData data(*window, options);
