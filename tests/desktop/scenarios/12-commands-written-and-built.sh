@@ -56,8 +56,14 @@ wait_for_close '"인사" :   초기화 명령어'
 
 # Ctrl+F11: the whole project, read only as far as the project goes.
 focus_main 인사
-# Held as a user holds it: Ctrl down, F11 pressed and released, Ctrl up.
-xdotool keydown ctrl key F11 keyup ctrl
+if [[ "$WM" == xfwm4 ]]; then
+  # xfwm4 keeps Ctrl+F1…F12 for its workspaces: its users take the menu item (the second of
+  # 작업).
+  key alt+p Down Return
+else
+  # Held as a user holds it: Ctrl down, F11 pressed and released, Ctrl up.
+  xdotool keydown ctrl key F11 keyup ctrl
+fi
 LISTING=$(wait_for_window ' 전체 명령어')
 sleep 0.5
 screenshot "$SCENARIO-listing" >/dev/null
