@@ -8,6 +8,7 @@
 #include "database/connection_string.h"
 #include "database/qt/data_set_model.h"
 #include "database/qt/sql_connection.h"
+#include "scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,29 +40,19 @@ constexpr int kQueryRows = 10000;
 constexpr int kGridWidth = 600;
 constexpr int kGridHeight = 400;
 
-const std::string& folder() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hanu-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        return pattern;
-    }();
-    return path;
-}
-
 // The file: a table of 100,000 rows (a number, a name and a city).
 const std::string& databaseFile() {
     static const std::string file = [] {
         hanu::database::qt::OpenOptions options;
         options.createFile = true;
-        auto connection = SqlConnection::Open(ReadConnectionString("QSQLITE:rows.db", folder()), options);
+        auto connection = SqlConnection::Open(ReadConnectionString("QSQLITE:rows.db", hanu::bench::ScratchFolder()), options);
         connection->Execute("CREATE TABLE people (id INTEGER PRIMARY KEY, name text, city text)");
         connection->Execute("BEGIN");
         connection->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                             std::to_string(kTableRows) +
                             ") INSERT INTO people SELECT i, 'name ' || i, 'city ' || (i % 100) FROM n");
         connection->Execute("COMMIT");
-        return folder() + "/rows.db";
+        return hanu::bench::ScratchFolder() + "/rows.db";
     }();
     return file;
 }
@@ -209,6 +200,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("Aims: first rows under 100 ms, the end under 300 ms, the walk under 200 ms and within 2x Qt SQL.\n");
     application.reset();
-    std::filesystem::remove_all(folder());
+    std::filesystem::remove_all(hanu::bench::ScratchFolder());
     return 0;
 }

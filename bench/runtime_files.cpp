@@ -6,6 +6,7 @@
 
 #include "run_times.h"
 #include "runtime_machine.h"
+#include "scratch_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,19 +22,8 @@ using hanu::bench::interpreter;
 
 constexpr int kLines = 10000;
 
-// A folder of the benchmark's own, removed at the end.
-const std::string& folder() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hanu-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        return pattern;
-    }();
-    return path;
-}
-
 std::string roundTripText() {
-    const std::string file = folder() + "/lines.txt";
+    const std::string file = hanu::bench::ScratchFolder() + "/lines.txt";
     return "실수: h, i, n;\n문자: s;\n"
            "h := 파일만들어(\"" + file + "\");\n"
            "되풀이 (i < " + std::to_string(kLines) + ")\n{\n"
@@ -57,7 +47,7 @@ void BM_FileRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_FileRoundTrip)->Unit(benchmark::kMillisecond);
 
 void BM_FileRoundTripStreams(benchmark::State& state) {
-    const std::string file = folder() + "/streams.txt";
+    const std::string file = hanu::bench::ScratchFolder() + "/streams.txt";
     const std::string front = hanu::platform::codepage::utf8ToCp949(" 가나다라마바사아자차");
     const std::string prefix = hanu::platform::codepage::utf8ToCp949("줄 ");
     for (auto _ : state) {
@@ -88,6 +78,6 @@ int main(int argc, char** argv) {
     if (language > 0 && streams > 0)
         std::printf("10,000 lines written and read back: %.1f ms, C++ streams %.1f ms; ratio %.1f (aim: under 30 ms)\n",
                     language, streams, language / streams);
-    std::filesystem::remove_all(folder());
+    std::filesystem::remove_all(hanu::bench::ScratchFolder());
     benchmark::Shutdown();
 }
