@@ -59,6 +59,10 @@ MediaProbe Probe(const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The media back end that comes with Qt itself: the other one needs GStreamer's plugins and
+    // fails without them. A user's own choice stands.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: hanu-mediaprobe FILE\n");
