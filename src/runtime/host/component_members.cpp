@@ -35,7 +35,6 @@ constexpr const char* kRaiseSunkRaise = "ㅇㅊ양각";
 constexpr unsigned kRaiseSunkBits = components::as3DSunk | components::as3DRaise;
 // The label's text alignments by number: left, right, centre.
 constexpr std::array<Qt::Alignment::Int, 3> kTextAlignments = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-const QString kCancelAnswer = QStringLiteral("취소");
 
 template <typename Widget>
 Widget& Control(HostObject& object) {
@@ -212,7 +211,7 @@ Value ProgramRunner::componentMember(HostObject& object, core::MemberId member, 
             return {};
         }
         QString answer;
-        if (!prompter_.takeAnswer(QStringLiteral("효과창"), answer) || answer.trimmed() == kCancelAnswer)
+        if (!prompter_.takeChoice(QStringLiteral("효과창"), answer))
             return {};
         const QStringList parts = answer.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
         bool effectOk = false, dotOk = false;

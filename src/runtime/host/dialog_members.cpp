@@ -34,7 +34,6 @@ constexpr int kStyleBold = 1;
 constexpr int kStyleItalic = 2;
 constexpr int kStyleUnderline = 4;
 constexpr int kStyleStrikeOut = 8;
-const QString kCancelAnswer = QStringLiteral("취소");
 
 // A font text of the replay: "FAMILY, SIZE" and style words, separated by commas.
 FontState FontFromAnswer(const QString& answer, FontState font) {
@@ -175,8 +174,7 @@ bool ProgramRunner::showFileDialog(DialogState& dialog, bool save) {
     QStringList chosen;
     QString answer;
     if (prompter_.scripted()) {
-        if (!prompter_.takeAnswer(QStringLiteral("파일관리창 ") + FromCp949(dialog.title), answer) ||
-            answer.trimmed() == kCancelAnswer)
+        if (!prompter_.takeChoice(QStringLiteral("파일관리창 ") + FromCp949(dialog.title), answer))
             return false;
         dialog.fileName = ToCp949(answer.trimmed());
         dialog.files = {dialog.fileName};
@@ -212,7 +210,7 @@ bool ProgramRunner::showFileDialog(DialogState& dialog, bool save) {
 bool ProgramRunner::showColorDialog(DialogState& dialog) {
     if (prompter_.scripted()) {
         QString answer;
-        if (!prompter_.takeAnswer(QStringLiteral("색상창"), answer) || answer.trimmed() == kCancelAnswer)
+        if (!prompter_.takeChoice(QStringLiteral("색상창"), answer))
             return false;
         bool number = false;
         const double color = answer.trimmed().toDouble(&number);
@@ -231,7 +229,7 @@ bool ProgramRunner::showColorDialog(DialogState& dialog) {
 bool ProgramRunner::showFontDialog(Surface& font) {
     if (prompter_.scripted()) {
         QString answer;
-        if (!prompter_.takeAnswer(QStringLiteral("글꼴창"), answer) || answer.trimmed() == kCancelAnswer)
+        if (!prompter_.takeChoice(QStringLiteral("글꼴창"), answer))
             return false;
         font.font = FontFromAnswer(answer, font.font);
         return true;
