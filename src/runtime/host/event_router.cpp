@@ -3,6 +3,7 @@
 #include "objects/object_kind.h"
 #include "runtime/host/browser_events.h"
 #include "runtime/host/key_codes.h"
+#include "runtime/host/media_events.h"
 #include "runtime/host/program_runner.h"
 #include "runtime/window_view.h"
 
@@ -116,6 +117,7 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         memo->viewport()->setMouseTracking(true);
         watched_[memo->viewport()] = watched;
     }
+    ConnectMediaEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); });
     for (QWidget* inner : ConnectBrowserEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); })) {
         inner->installEventFilter(this);
         inner->setMouseTracking(true);

@@ -37,6 +37,10 @@
 #include <utility>
 #include <vector>
 
+namespace hanu::components {
+class AnimationView;
+}
+
 namespace hanu::runtime::host {
 
 using core::ObjectHandle;
@@ -241,6 +245,13 @@ public:
     // The file list view's and the folder tree's members (browser_members.cpp).
     Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                         std::span<const Value> args, const Value* assigned);
+    // The media player's and the animation's members, and their settings from the stored
+    // properties as their window loads (media_members.cpp).
+    Value mediaMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      std::span<const Value> args, const Value* assigned);
+    Value animationMember(HostObject& object, components::AnimationView& view, ObjectHandle handle,
+                          core::MemberId member, const Value* written);
+    void initMedia(HostObject& object);
     // The print dialog's members (print_members.cpp).
     Value printMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                       std::span<const Value> args, const Value* assigned);
