@@ -63,10 +63,10 @@ QImage AnimationView::currentFrame() const {
 }
 
 void AnimationView::setPlaying(bool playing) {
-    playing_ = playing;
-    // Playing again after a play that stopped on the last frame starts from the first.
-    if (playing_ && !loop_ && frame_ == frameCount() - 1 && frameCount() > 1 && !timer_.isActive())
+    // A play that starts on the last frame (where a play without loop stops) starts from the first.
+    if (playing && !playing_ && frameCount() > 1 && frame_ == frameCount() - 1)
         setFrame(0);
+    playing_ = playing;
     scheduleNext();
 }
 

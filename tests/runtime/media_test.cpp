@@ -25,7 +25,7 @@ TEST(MediaInBuiltPrograms, PlaysASoundAndAnAnimation) {
     std::ofstream(sound, std::ios::binary) << SilentWaveFile(kSoundMs);
     std::ofstream(gif, std::ios::binary) << pictures::AnimatedGifFile({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}});
     const auto label = [](const std::string& name, int top, const std::string& caption = {}) {
-        return Object("TQVLabel", name, 200, top, caption.empty() ? std::string() : "  Caption = '" + caption + "'\n");
+        return Object("TQVLabel", name, 200, top, caption.empty() ? std::string() : "    Caption = '" + caption + "'\n");
     };
     const std::string built = programs.build({WindowText(
         "창0",

@@ -139,7 +139,11 @@ Value ProgramRunner::mediaMember(HostObject& object, ObjectHandle handle, core::
         if (object.kept[M::MediaAutoOpen].asTruth())
             open();
         return {};
-    case M::MediaAutoOpen: return kept(member, [](const Value& v) { static_cast<void>(v.asTruth()); });
+    case M::MediaAutoOpen:
+        if (!written)
+            return object.kept[member];
+        object.kept[member] = Value::truth(written->asTruth());
+        return {};
     case M::MediaAutoRewind:
         if (!written)
             return Value::truth(panel.autoRewind());
@@ -197,7 +201,7 @@ Value ProgramRunner::mediaMember(HostObject& object, ObjectHandle handle, core::
     case M::MediaVideoHeight: return Value::number(panel.videoSize().height());
     case M::MediaRecord:
     case M::MediaRecordInsert: {
-        MediaPanel& open = OpenPanel(object);
+        MediaPanel& player = OpenPanel(object);
         qint64 ms = toMs(ArgumentAt(args, 0));
         if (member == M::MediaRecordInsert) {
             const qint64 end = toMs(ArgumentAt(args, 1));
@@ -205,7 +209,7 @@ Value ProgramRunner::mediaMember(HostObject& object, ObjectHandle handle, core::
                 throw RunError(core::rtBadArgument);
             ms = end - ms;
         }
-        if (QString why; !open.record(ms, why))
+        if (QString why; !player.record(ms, why))
             throw RunError(core::rtUnsupported, components::ToCp949(why));
         return {};
     }
