@@ -1,5 +1,6 @@
 #include "components/media_panel.h"
 
+#include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -90,7 +91,13 @@ bool MediaPanel::open(const QString& file) {
                                                           answer(false);
                                                   });
     QTimer::singleShot(kOpenLimitMs, &wait, [&answer] { answer(false); });
-    player_->setSource(QUrl::fromLocalFile(file));
+    source_ = std::make_unique<QFile>(file);
+    if (!source_->open(QIODevice::ReadOnly)) {
+        source_.reset();
+        mode_ = Mode::NotOpen;
+        return false;
+    }
+    player_->setSourceDevice(source_.get(), QUrl::fromLocalFile(file));
     const QMediaPlayer::MediaStatus now = player_->mediaStatus();
     if (now == QMediaPlayer::LoadedMedia || now == QMediaPlayer::BufferedMedia)
         opened = true;
@@ -100,6 +107,7 @@ bool MediaPanel::open(const QString& file) {
     disconnect(error);
     if (!opened) {
         player_->setSource(QUrl());
+        source_.reset();
         mode_ = Mode::NotOpen;
         return false;
     }
@@ -122,6 +130,7 @@ void MediaPanel::close() {
         player_->stop();
         player_->setSource(QUrl());
     }
+    source_.reset();
     video_->hide();
     file_.clear();
     mode_ = Mode::NotOpen;

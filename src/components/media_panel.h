@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAudioInput;
+class QFile;
 class QAudioOutput;
 class QMediaCaptureSession;
 class QMediaPlayer;
@@ -89,6 +90,10 @@ private:
     void follow();
 
     QVideoWidget* video_ = nullptr;
+    // The open file the player reads (declared first: the player goes before it). The player
+    // is given the file rather than its address: the platform's back end cannot open an
+    // address whose name is not ASCII.
+    std::unique_ptr<QFile> source_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaCaptureSession> capture_;

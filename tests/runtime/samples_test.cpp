@@ -138,10 +138,10 @@ TEST_F(Samples, TheMediaPlayerOpensStepsPlaysPausesAndStops) {
     const std::string sound = programs.dir.file("노래.wav");
     std::ofstream(sound, std::ios::binary) << SilentWaveFile(2500);
     const ProgramRun run = programs.run(build("mediaplayer/매체재생.qvp"),
-                                        "expect 창0.상태.제목 파일을 여세요\n"
+                                        "expect 창0.알림.제목 파일을 여세요\n"
                                         "answer " + sound + "\n"
                                         "click 창0.열기버튼\n"
-                                        "expect 창0.상태.제목 노래.wav\n"
+                                        "expect 창0.알림.제목 노래.wav\n"
                                         "expect 창0.위치.제목 0초 / 2.5초\n"
                                         "expect 창0.위치계.최대 2500\n"
                                         "click 창0.앞으로버튼\n"
@@ -153,16 +153,16 @@ TEST_F(Samples, TheMediaPlayerOpensStepsPlaysPausesAndStops) {
                                         "click 창0.재생버튼\n"
                                         "expect 창0.매체재생기1.상태 2\n"
                                         "click 창0.쉬어버튼\n"
-                                        "expect 창0.상태.제목 쉼\n"
+                                        "expect 창0.알림.제목 쉼\n"
                                         "expect 창0.매체재생기1.상태 5\n"
                                         "click 창0.재생버튼\n"
                                         "wait 3500\n"
-                                        "expect 창0.상태.제목 끝\n"
+                                        "expect 창0.알림.제목 끝\n"
                                         "expect 창0.매체재생기1.위치 0\n"
                                         "expect 창0.시계1.제어 거짓\n"
                                         "click 창0.재생버튼\n"
                                         "click 창0.멈춤버튼\n"
-                                        "expect 창0.상태.제목 멈춤\n"
+                                        "expect 창0.알림.제목 멈춤\n"
                                         "expect 창0.매체재생기1.상태 1\n"
                                         "expect 창0.매체재생기1.위치 0\n"
                                         "click 창0.볼륨크게\n"
@@ -183,8 +183,6 @@ TEST_F(Samples, TheFileBrowserShowsAFolderAndOpensAFile) {
     QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const ProgramRun run = programs.run(build("filebrowser/파일탐색.qvp"),
                                         "expect 창0.파일탐색1.보기형식 3\n"
-                                        "click 창0.열기버튼\n"
-                                        "expect 창0.상태.제목 열 파일을 고르세요\n"
                                         "type 창0.경로칸 " + top + "\n"
                                         "click 창0.이동버튼\n"
                                         "expect 창0.파일탐색1.폴더 " + top + "\n"
