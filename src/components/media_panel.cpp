@@ -5,6 +5,7 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
@@ -22,6 +23,8 @@ namespace hanu::components {
 namespace {
 
 constexpr const char* kRecordingName = "recording.wav";
+constexpr const char* kLinkName = "media";
+constexpr char16_t kFirstNonAscii = 0x80;
 
 } // namespace
 
@@ -91,13 +94,17 @@ bool MediaPanel::open(const QString& file) {
                                                           answer(false);
                                                   });
     QTimer::singleShot(kOpenLimitMs, &wait, [&answer] { answer(false); });
-    source_ = std::make_unique<QFile>(file);
-    if (!source_->open(QIODevice::ReadOnly)) {
-        source_.reset();
-        mode_ = Mode::NotOpen;
-        return false;
+    if (const QString playable = playableName(file); !playable.isEmpty()) {
+        player_->setSource(QUrl::fromLocalFile(playable));
+    } else {
+        source_ = std::make_unique<QFile>(file);
+        if (!source_->open(QIODevice::ReadOnly)) {
+            source_.reset();
+            mode_ = Mode::NotOpen;
+            return false;
+        }
+        player_->setSourceDevice(source_.get(), QUrl::fromLocalFile(file));
     }
-    player_->setSourceDevice(source_.get(), QUrl::fromLocalFile(file));
     const QMediaPlayer::MediaStatus now = player_->mediaStatus();
     if (now == QMediaPlayer::LoadedMedia || now == QMediaPlayer::BufferedMedia)
         opened = true;
@@ -106,7 +113,9 @@ bool MediaPanel::open(const QString& file) {
     disconnect(status);
     disconnect(error);
     if (!opened) {
-        player_->setSource(QUrl());
+        // A player that failed keeps its error: the next file gets a new one.
+        player_.reset();
+        output_.reset();
         source_.reset();
         mode_ = Mode::NotOpen;
         return false;
@@ -121,6 +130,22 @@ bool MediaPanel::open(const QString& file) {
     rangeStart_ = rangeEnd_ = 0;
     mode_ = Mode::Stopped;
     return true;
+}
+
+QString MediaPanel::playableName(const QString& file) {
+    const auto ascii = [](const QString& name) {
+        return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < kFirstNonAscii; });
+    };
+    if (ascii(file))
+        return file;
+    if (!links_)
+        links_ = std::make_unique<QTemporaryDir>();
+    const QString suffix = QFileInfo(file).suffix();
+    const QString link = links_->filePath(QString::fromLatin1(kLinkName) + (ascii(suffix) && !suffix.isEmpty() ? "." + suffix : QString()));
+    QFile::remove(link);
+    if (!links_->isValid() || !ascii(link) || !QFile::link(QFileInfo(file).absoluteFilePath(), link))
+        return {};
+    return link;
 }
 
 void MediaPanel::close() {

@@ -90,9 +90,11 @@ private:
     void follow();
 
     QVideoWidget* video_ = nullptr;
-    // The open file the player reads (declared first: the player goes before it). The player
-    // is given the file rather than its address: the platform's back end cannot open an
-    // address whose name is not ASCII.
+    // The platform's back end cannot open an address whose name is not ASCII: such a file is
+    // given to it under a link with an ASCII name in a folder of the panel's own, or, where no
+    // link can be made, as an open file (declared before the player, which goes first).
+    QString playableName(const QString& file);
+    std::unique_ptr<QTemporaryDir> links_;
     std::unique_ptr<QFile> source_;
     std::unique_ptr<QMediaPlayer> player_;
     std::unique_ptr<QAudioOutput> output_;
