@@ -135,13 +135,13 @@ TEST_F(Samples, TheDrawingProgramDrawsWithTheMouseAndSavesThePicture) {
 }
 
 TEST_F(Samples, TheMediaPlayerOpensStepsPlaysPausesAndStops) {
-    const std::string sound = programs.dir.file("노래.wav");
+    const std::string sound = programs.dir.file("song.wav");
     std::ofstream(sound, std::ios::binary) << SilentWaveFile(2500);
     const ProgramRun run = programs.run(build("mediaplayer/매체재생.qvp"),
                                         "expect 창0.알림.제목 파일을 여세요\n"
                                         "answer " + sound + "\n"
                                         "click 창0.열기버튼\n"
-                                        "expect 창0.알림.제목 노래.wav\n"
+                                        "expect 창0.알림.제목 song.wav\n"
                                         "expect 창0.위치.제목 0초 / 2.5초\n"
                                         "expect 창0.위치계.최대 2500\n"
                                         "click 창0.앞으로버튼\n"
