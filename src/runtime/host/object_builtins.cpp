@@ -160,8 +160,11 @@ std::optional<script::Diagnostic> ProgramRunner::checkerFault(const HostObject& 
     const HostObject& window = objects_.at(object.window);
     const std::string windowName = window.model ? window.model->QVName() : window.name;
     const std::string objectName = object.model ? object.model->QVName() : object.name;
-    script::ScriptObject* checked = &object == &window ? project_.findWindow(windowName)
-                                                       : project_.findObject(windowName, objectName);
+    // An object made while the program runs is unknown to the checker: its texts are checked
+    // in its window's context.
+    script::ScriptObject* checked = &object == &window ? nullptr : project_.findObject(windowName, objectName);
+    if (!checked)
+        checked = project_.findWindow(windowName);
     if (system_.Check(script::EventCheck(checked, {windowName, objectName}, eventId, text)))
         return std::nullopt;
     for (const script::Diagnostic& diagnostic : system_.errors.diagnostics()) {
