@@ -141,6 +141,8 @@ ObjectHandle ProgramRunner::openWindow(std::unique_ptr<objects::Component> model
             applyWindowStyle(other->handle);
     }
     applyWindowStyle(handle);
+    if (loaded.data)
+        loaded.data->fireOpeningEvents();
     fire(handle, kEventCreate);
     if (isLive(handle) && show && !ended_)
         showWindow(handle);
