@@ -18,6 +18,8 @@ public:
     // Dashed: the outline the designer draws around a graphic object, which has none of its own.
     // Flat, Ellipse, TopTab, BottomTab and Polygon: the shapes of the multi-button's styles.
     enum class Outline { None, Raised, Sunken, Dashed, Dock, ToolBar, Flat, Ellipse, TopTab, BottomTab, Polygon };
+    // A panel's second bevel, drawn inside its outline.
+    enum class Bevel { None, Lowered, Raised };
     // How a picture fills the area.
     enum class Placement { TopLeft, Centre, Stretch, Tile };
 
@@ -32,6 +34,8 @@ public:
     void setTransparent(bool transparent);
     void setCaptionAlignment(Qt::Alignment alignment);
     void setCaptionFont(const QFont& font);
+    // A panel's bevels: the inner one, the width of each, and the border kept between them.
+    void setBevels(Bevel inner, int bevelWidth, int borderWidth);
     // A picture drawn under the caption (a null image for none).
     void setPicture(const QImage& picture, Placement placement);
     const QImage& picture() const { return picture_; }
@@ -58,6 +62,9 @@ private:
     QImage picture_;
     Placement placement_ = Placement::TopLeft;
     QPixmap glyph_;
+    Bevel inner_ = Bevel::None;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
 };
 
 } // namespace hanu::components

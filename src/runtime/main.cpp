@@ -60,7 +60,7 @@ int CloseAfter() {
 void PrintShown(hanu::runtime::WindowView& window) {
     std::cout << "shown " << hanu::platform::codepage::cp949ToUtf8Lossy(window.model().QVName()) << " controls "
               << window.controlCount() << "\n";
-    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+    for (const QWidget* control : window.client()->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty())
             continue;
         const QRect at = control->geometry();

@@ -79,8 +79,8 @@ void ApplyCtl3D(QWidget& widget, bool raised) {
 
 // The widget a window's objects sit on.
 QWidget& ClientOf(QWidget& widget) {
-    if (auto* window = qobject_cast<QMainWindow*>(&widget))
-        return *window->centralWidget();
+    if (auto* window = qobject_cast<WindowView*>(&widget))
+        return *window->client();
     return widget;
 }
 
@@ -111,7 +111,7 @@ ObjectHandle ProgramRunner::handleOfWidget(const QWidget* widget) const {
             continue;
         if (object.widget == widget)
             return handle;
-        if (auto* window = qobject_cast<QMainWindow*>(object.widget.data()); window && window->centralWidget() == widget)
+        if (auto* window = qobject_cast<WindowView*>(object.widget.data()); window && window->client() == widget)
             return handle;
     }
     return core::kNoObject;

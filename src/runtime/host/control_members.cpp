@@ -84,6 +84,18 @@ constexpr KeptStart kKeptStarts[] = {
     {Member::GlyphLayout, "Layout", KeptStart::Number, 0},
     {Member::GlyphCount, "NumGlyphs", KeptStart::Number, 1},
     {Member::ButtonKind, "Kind", KeptStart::Number, 0},
+    // Frames and strips (frame_members.cpp).
+    {Member::PanelBevelInner, "BevelInner", KeptStart::Number, 0},
+    {Member::PanelBevelWidth, "BevelWidth", KeptStart::Number, 1},
+    {Member::PanelBorderWidth, "BorderWidth", KeptStart::Number, 0},
+    {Member::ButtonMargin, "Margin", KeptStart::Number, -1},
+    {Member::ButtonSpacing, "Spacing", KeptStart::Number, 4},
+    {Member::SplitterMinSize, "MinSize", KeptStart::Number, 30},
+    {Member::DockTransparent, "BackgroundTransparent", KeptStart::Flag, 0},
+    {Member::DockFlatToolbars, "FlatToolbars", KeptStart::Flag, 0},
+    {Member::ToolbarCloseButton, "CloseButton", KeptStart::Flag, 1},
+    {Member::ToolbarDragHandle, "DragHandle", KeptStart::Flag, 1},
+    {Member::ToolbarFullSize, "FullSize", KeptStart::Flag, 0},
 };
 
 // ㅂㅈ… button kinds: the modal result each sets (ㅂㅈ사용자형 and ㅂㅈ닫기 set none).
@@ -180,6 +192,7 @@ void ProgramRunner::initControl(HostObject& object) {
     }
     if (!object.widget)
         return;
+    initFrame(object);
     switch (object.kind) {
     case kind::Edit:
     case kind::Memo:

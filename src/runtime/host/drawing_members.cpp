@@ -107,8 +107,8 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
     if (!object || !object->live)
         throw RunError(core::rtNoObject);
     QWidget* widget = object->widget;
-    if (auto* window = qobject_cast<QMainWindow*>(widget))
-        widget = window->centralWidget();
+    if (auto* window = qobject_cast<WindowView*>(widget))
+        widget = window->client();
     if (!object->surface) {
         auto surface = std::make_shared<Surface>();
         if (object->kind == kind::MulImage) {

@@ -5,6 +5,7 @@
 #include "runtime/host/key_codes.h"
 #include "runtime/host/media_events.h"
 #include "runtime/host/program_runner.h"
+#include "runtime/host/scroll_events.h"
 #include "runtime/window_view.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,7 @@ constexpr int kMouseUp = 32;
 constexpr int kClick = 6;
 constexpr int kDoubleClick = 14;
 constexpr int kChange = 5;
+constexpr int kScroll = 38; // 스크롤될때: 방식, 위치 (written back)
 constexpr int kFocusIn = 21;
 constexpr int kFocusOut = 22;
 constexpr int kKeyDown = 26;
@@ -40,6 +42,7 @@ constexpr int kDeactivate = 11;
 constexpr int kHide = 24;
 constexpr int kShow = 42;
 constexpr int kResize = 36;
+constexpr int kVisibilityChanged = 50;
 constexpr int kTimer = 45;
 constexpr int kDropDown = 19;
 constexpr int kEnterKey = 13; // the virtual key of Enter
@@ -72,7 +75,7 @@ EventRouter::~EventRouter() = default;
 void EventRouter::attachWindow(core::ObjectHandle window, WindowView& view) {
     view.installEventFilter(this);
     watched_[&view] = {window, false, false, true};
-    QWidget* client = view.centralWidget();
+    QWidget* client = view.client();
     client->installEventFilter(this);
     client->setMouseTracking(true);
     watched_[client] = {window, true, false, false};
@@ -105,6 +108,12 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, handle] { runner_.fire(handle, kChange); });
     } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
         connect(bar, &QScrollBar::valueChanged, this, [this, handle] { runner_.fire(handle, kChange); });
+        ConnectScrollEvents(*this, *bar, [this, handle](int code, double position) -> std::optional<double> {
+            const auto result = runner_.fire(handle, kScroll, {{"방식", Value::number(code)}, {"위치", Value::number(position)}});
+            if (!result || result->size() < 2)
+                return std::nullopt;
+            return (*result)[1].asNumber();
+        });
     }
     watched.swallowMouse = object.kind == kind::Label || object.kind == kind::Panel ||
                            object.kind == kind::GroupBox || object.kind == kind::MultiLabel;
@@ -196,6 +205,13 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
     case QEvent::Paint:
         // A window's client and a label show their canvas layer (a window fires 그려질때 first).
         runner_.paintSurface(watched.handle, *widget);
+        return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // 보이기가 변할때 of a toolbar.
+        if (HostObject* owner = runner_.record(watched.handle);
+            owner && owner->widget == widget && owner->kind == kind::Toolbar)
+            runner_.fire(watched.handle, kVisibilityChanged);
         return false;
     case QEvent::Show:
     case QEvent::Resize:

@@ -112,6 +112,7 @@ struct HostObject {
     std::shared_ptr<PrintState> print;   // the print dialog, made on first use
     std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
     std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
+    std::shared_ptr<Surface> picture;    // the fill picture of a dock, gauge or effect label, made on first use
     CommonState common;
     // Members a class keeps as values without a widget setting behind them (caption colours
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
@@ -120,6 +121,7 @@ struct HostObject {
     int dataField = -1;                   // a field object (TField): its number in the owner's data set
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
+    Qt::Orientation orientation = Qt::Horizontal; // a window's scroll bar (TControlScrollBar): which one
     bool live = true;
 };
 
@@ -242,6 +244,23 @@ public:
     bool memoPassesEnter(HostObject& object);
     // A label's shadow (그림자색상, drawn while 입체감 is 참), once the program set either.
     void applyShadow(HostObject& object);
+    // The scroll bar object, a window's own scroll bars and automatic scrolling, and the
+    // arranging of MDI children (scroll_members.cpp).
+    Value scrollMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                       std::span<const Value> args, const Value* assigned);
+    // The stored look of panels' bevels, docks and toolbars, and a splitter's dragging.
+    void initFrame(HostObject& object);
+    // Lays a window's client area out for scrolling: the extent its objects (or its scroll
+    // bars' ranges) need, the scroll bars' steps, tracking and visibility.
+    void updateScrolling(ObjectHandle window);
+    // Panel bevels, button margins, the splitter, the dock and its toolbars, and the fill
+    // pictures of the drawn components (frame_members.cpp).
+    Value frameMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      const Value* assigned);
+    // 이름 := : the object is known by the new name in its window's live table (compiled
+    // texts keep reaching it through the design table); a name another object of the window
+    // has is error 106 (object_builtins.cpp).
+    void renameObject(HostObject& object, ObjectHandle handle, const std::string& name);
     // The members of windows (window_members.cpp).
     Value windowMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                        std::span<const Value> args, const Value* assigned);
@@ -306,12 +325,40 @@ private:
         ObjectHandle handle = core::kNoObject;
         std::string name; // registered (upper-cased for lookup in windowsByName_)
         std::unique_ptr<WindowView> view;
-        std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
+        std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name as loaded → handle
+        // Upper-cased current name → handle: designed objects under the names they have now
+        // and the objects made at run time (생성해).
+        std::unordered_map<std::string, ObjectHandle> live;
+        bool unchecked = false; // read from a window file at run time: its texts are checked first
         bool modal = false;
         std::shared_ptr<DataBindings> data; // goes before the view: the grids read its rows
     };
 
     ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
+    // A window of the given model registered under its name: 10 fired, then shown when asked.
+    ObjectHandle openWindow(std::unique_ptr<objects::Component> model, const std::string& registeredName, bool show,
+                            bool unchecked);
+    LoadedWindow* loadedOf(ObjectHandle window);
+    // A designed object of a loaded window entered in the handle table, the window's live
+    // table and the event router (its control made already); the caller adds it to the
+    // design table when it was designed.
+    ObjectHandle registerObject(LoadedWindow& window, objects::Component& object);
+    // An MDI child window leaves its parent's area (hidden); nothing for other windows.
+    void leaveMdiArea(WindowView& view);
+    // _창읽어 (window_files.cpp): the window of a window file; a loaded window of its name
+    // instead; no object when the file is missing or holds no window.
+    ObjectHandle readWindowFile(const std::string& path);
+    // 생성해 (object_creation.cpp): a new object of the type in the window (or container)
+    // named by `parent`, a new window, or a free auxiliary object.
+    ObjectHandle createObject(core::TTypeCode type, const std::string& parent, const std::string& name);
+    // Arranges an MDI parent's minimised children along the bottom of its area.
+    void arrangeIcons(ObjectHandle window);
+    // Places an MDI child window inside the MDI parent's area, or takes it out (window styles).
+    void applyWindowStyle(ObjectHandle window);
+    void addCreationBuiltins();
+    // A text of a window read at run time, checked once before it first runs; false (the
+    // fault reported) when the checker refuses it.
+    bool textPassesCheck(const HostObject& object, int eventId, const std::string& text);
     void registerWindow(LoadedWindow& window);
     // A dialog object's settings from its window file (dialog_members.cpp).
     void initDialog(HostObject& item);
@@ -346,6 +393,8 @@ private:
     // A text that did not pass a build, checked as the event's text: the checker's first
     // fault is raised as the run-time error of its code.
     void checkUnbuiltText(const HostObject& object, int eventId, const std::string& text);
+    // The checker's first fault in such a text; nothing when it passes.
+    std::optional<script::Diagnostic> checkerFault(const HostObject& object, int eventId, const std::string& text);
     void addObjectBuiltins();
     // 제거해: a window is freed; an object and the objects inside it are dead at once, hidden,
     // and deleted once the texts on the stack have returned.
@@ -400,6 +449,8 @@ private:
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<KeyState> keys_;
     bool globalsChecked_ = false; // the checker has declared the globals of the init commands
+    // Texts of windows read at run time, by object and event: whether the checker passed them.
+    std::map<std::pair<ObjectHandle, int>, bool> checkedTexts_;
 
     friend class EventRouter;
     friend class DataBindings;

@@ -217,7 +217,7 @@ QWidget* ReplayDriver::target(const QString& path, Failure& failure) {
         return nullptr;
     }
     if (parts.size() == 1)
-        return static_cast<QMainWindow*>(object->widget.data())->centralWidget();
+        return static_cast<WindowView*>(object->widget.data())->client();
     return object->widget;
 }
 
@@ -366,14 +366,19 @@ void ReplayDriver::drag(QWidget& widget, QPoint from, QPoint to) {
     if (!receiver)
         return;
     SendMouse(*receiver, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    // The pointer moves over the screen as a real one does: the points are where the object
+    // was when the drag began, even when the drag moves the object (a splitter).
+    const QPoint origin = receiver->mapToGlobal(QPoint());
     for (int i = 1; i <= kDragSteps && receiver; ++i) {
-        const QPoint at = from + (to - from) * i / kDragSteps + offset;
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(receiver->window()->mapFromGlobal(receiver->mapToGlobal(at))),
-                         QPointF(receiver->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint global = origin + from + (to - from) * i / kDragSteps + offset;
+        const QPoint at = receiver->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(receiver->window()->mapFromGlobal(global)),
+                         QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(receiver, &move);
     }
     if (receiver)
-        SendMouse(*receiver, QEvent::MouseButtonRelease, to + offset, Qt::LeftButton, Qt::NoButton);
+        SendMouse(*receiver, QEvent::MouseButtonRelease, receiver->mapFromGlobal(origin + to + offset), Qt::LeftButton,
+                  Qt::NoButton);
 }
 
 void ReplayDriver::typeText(QWidget& widget, const QString& text) {

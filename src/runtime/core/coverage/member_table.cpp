@@ -57,7 +57,8 @@ constexpr std::array kTextList = {"TStringList"sv};
 // Objects whose font is a stock control's font.
 constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
-                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv};
+                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv,
+                                "TQVProgressBar"sv, "TQVMultiLabel"sv};
 // Objects with a canvas of their own.
 constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
                                       "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
@@ -69,6 +70,12 @@ constexpr std::array kAssignable = {
     "TQVScrollBar"sv,  "TQVSplitter"sv, "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv,    "TQVAniGif"sv,
     "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv,    "TQVMediaPlayer"sv};
 constexpr std::array kListBox = {"TQVListBox"sv};
+constexpr std::array kScrollBar = {"TQVScrollBar"sv};
+constexpr std::array kWindowScrollBar = {"TControlScrollBar"sv};
+constexpr std::array kSplitter = {"TQVSplitter"sv};
+constexpr std::array kDock = {"TQVDock"sv};
+constexpr std::array kToolbar = {"TQVToolbar"sv};
+constexpr std::array kFilledComponents = {"TQVProgressBar"sv, "TQVMultiLabel"sv};
 constexpr std::array kComboBox = {"TQVComboBox"sv};
 constexpr std::array kLists = {"TQVListBox"sv, "TQVComboBox"sv};
 constexpr std::array kEdit = {"TQVEdit"sv};
@@ -343,6 +350,40 @@ constexpr MemberRow kRows[] = {
     {M::GlyphCount, F::Control, "그림분할", kButton},
     {M::ButtonKind, F::Control, "버튼종류", kButton},
     {M::ShortCut, F::Control, "단축키", kMenuItem},
+
+    {M::ScrollKind, F::Scroll, "종류", kScrollBar},
+    {M::ScrollMin, F::Scroll, "최소", kScrollBar},
+    {M::ScrollMax, F::Scroll, "최대", kScrollBar},
+    {M::ScrollPosition, F::Scroll, "눈금위치", kScrollBar},
+    {M::ScrollSmallChange, F::Scroll, "소이동", kScrollBar},
+    {M::ScrollLargeChange, F::Scroll, "대이동", kScrollBar},
+    {M::WindowHorzScrollBar, F::Scroll, "수평스크롤", kWindow},
+    {M::WindowVertScrollBar, F::Scroll, "수직스크롤", kWindow},
+    {M::WindowAutoScroll, F::Scroll, "자동스크롤", kWindow},
+    {M::WindowArrangeIcons, F::Scroll, "아이콘정렬해", kWindow},
+    {M::WindowCascade, F::Scroll, "계단정렬해", kWindow},
+    {M::BarAssign, F::Scroll, "할당해", kWindowScrollBar},
+    {M::BarIncrement, F::Scroll, "증감치", kWindowScrollBar},
+    {M::BarKind, F::Scroll, "종류", kWindowScrollBar},
+    {M::BarMargin, F::Scroll, "가장자리", kWindowScrollBar},
+    {M::BarPosition, F::Scroll, "위치", kWindowScrollBar},
+    {M::BarRange, F::Scroll, "범위", kWindowScrollBar},
+    {M::BarTracking, F::Scroll, "스크롤구분", kWindowScrollBar},
+    {M::BarVisible, F::Scroll, "보이기", kWindowScrollBar},
+
+    {M::PanelBevelInner, F::Frame, "내부경사", kPanel},
+    {M::PanelBevelWidth, F::Frame, "경사폭", kPanel},
+    {M::PanelBorderWidth, F::Frame, "영역폭", kPanel},
+    {M::ButtonMargin, F::Frame, "그림여백", kButton},
+    {M::ButtonSpacing, F::Frame, "중간여백", kButton},
+    {M::SplitterMinSize, F::Frame, "최소크기", kSplitter},
+    {M::DockPicture, F::Frame, "그림", kDock},
+    {M::DockTransparent, F::Frame, "투명배경", kDock},
+    {M::DockFlatToolbars, F::Frame, "투명툴바", kDock},
+    {M::ToolbarCloseButton, F::Frame, "닫기아이콘", kToolbar},
+    {M::ToolbarDragHandle, F::Frame, "손잡이", kToolbar},
+    {M::ToolbarFullSize, F::Frame, "최대영역", kToolbar},
+    {M::ComponentPicture, F::Frame, "그림", kFilledComponents},
     {M::Background, F::Canvas, "배경", kCanvasOwners},
 
     {M::CanvasMoveTo, F::Canvas, "펜이동", kCanvas},
@@ -540,7 +581,7 @@ constexpr std::string_view kHostGlobals[] = {
     "마우스좌표X", "마우스좌표Y", "화면커서", "커서추가", "화면글꼴들", "화면저장해", "자판상태", "풍선말숨겨",
     "풍선말색상", "풍선말시간", "풍선말최소시간", "풍선말숨김시간", "정보창보여",
     // Objects and events at run time (object_builtins.cpp).
-    "객체형", "제거해", "아이콘빼", "사건연결해", "사건실행해"};
+    "객체형", "제거해", "아이콘빼", "사건연결해", "사건실행해", "생성해", "_창읽어"};
 
 std::string Key(std::string_view cls, std::string_view member) {
     return platform::upperName(cls) + "." + platform::upperName(member);

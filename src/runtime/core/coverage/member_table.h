@@ -18,7 +18,7 @@ namespace hanu::runtime::core {
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
     Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Print, Function, Component, Browser,
-    Media, Data, Refused, Count
+    Media, Data, Scroll, Frame, Refused, Count
 };
 
 enum class MemberId : int {
@@ -88,6 +88,16 @@ enum class MemberId : int {
     // The animation.
     AnimationPicture, AnimationStretch, AnimationPlaying, AnimationLoop, AnimationAutoSize, AnimationFrame,
     AnimationTransparent,
+    // Scroll bars: the scroll-bar object and a window's own two (TControlScrollBar), the
+    // window's automatic scrolling and the arranging of its MDI children.
+    ScrollKind, ScrollMin, ScrollMax, ScrollPosition, ScrollSmallChange, ScrollLargeChange,
+    WindowHorzScrollBar, WindowVertScrollBar, WindowAutoScroll, WindowArrangeIcons, WindowCascade,
+    BarAssign, BarIncrement, BarKind, BarMargin, BarPosition, BarRange, BarTracking, BarVisible,
+    // Frames and strips: panel bevels, button margins, the splitter, the dock and its toolbars,
+    // and the fill pictures of the gauge and the effect label.
+    PanelBevelInner, PanelBevelWidth, PanelBorderWidth, ButtonMargin, ButtonSpacing, SplitterMinSize,
+    DockPicture, DockTransparent, DockFlatToolbars, ToolbarCloseButton, ToolbarDragHandle, ToolbarFullSize,
+    ComponentPicture,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Table and query objects, their fields, the data grid and the bindings of data-aware objects.
