@@ -426,8 +426,11 @@ void ProgramRunner::freeWindow(ObjectHandle handle) {
         (*it)->view->hide();
         fire(handle, kEventUnload);
         for (auto& [objectHandle, object] : objects_) {
-            if (object.window == handle)
-                object.live = false;
+            if (object.window != handle)
+                continue;
+            object.live = false;
+            if (object.tray)
+                object.tray->retire();
         }
         std::unique_ptr<WindowView> view = std::move((*it)->view);
         windows_.erase(it);
