@@ -28,18 +28,22 @@ std::array<int, kChannels> Channels(QRgb pixel) { return {qRed(pixel), qGreen(pi
 
 QRgb WithChannels(QRgb pixel, const std::array<int, kChannels>& c) { return qRgba(c[0], c[1], c[2], qAlpha(pixel)); }
 
-// Every channel of every pixel through `change`.
+// Every pixel through `change` (its red, green and blue; alpha is kept).
 template <typename Change>
-QImage EachChannel(const QImage& picture, Change change) {
-    if (picture.isNull())
-        return {};
+QImage EachPixel(const QImage& picture, Change change) {
     QImage image = Working(picture);
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = Line(image, y);
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgba(change(qRed(line[x])), change(qGreen(line[x])), change(qBlue(line[x])), qAlpha(line[x]));
+            line[x] = (change(line[x]) & RGB_MASK) | (line[x] & ~RGB_MASK);
     }
     return image;
+}
+
+// Every channel of every pixel through `change`.
+template <typename Change>
+QImage EachChannel(const QImage& picture, Change change) {
+    return EachPixel(picture, [&change](QRgb p) { return qRgb(change(qRed(p)), change(qGreen(p)), change(qBlue(p))); });
 }
 
 // Every pixel with the pixel of `other` at the same place through `combine` (pixel, other → rgb).
@@ -128,15 +132,7 @@ QImage Inverted(const QImage& picture) {
 }
 
 QImage WithColorLogic(const QImage& picture, PixelLogic logic, QRgb color) {
-    if (picture.isNull())
-        return {};
-    QImage image = Working(picture);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = Line(image, y);
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = (Logic(line[x], color, logic) & RGB_MASK) | (line[x] & ~RGB_MASK);
-    }
-    return image;
+    return EachPixel(picture, [logic, color](QRgb p) { return Logic(p, color, logic); });
 }
 
 QImage BitsShifted(const QImage& picture, int count, bool left) {
