@@ -208,10 +208,13 @@ void syncDock(QWidget& view, const Component& object) {
     as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Background.Data"), CaptionedArea::Placement::Tile);
 }
 
+// The designer's still view of an animation (a running program plays it in a view of its own).
 void syncAnimation(QWidget& view, const Component& object) {
-    as<CaptionedArea>(view).setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch")
-                                                                                 ? CaptionedArea::Placement::Stretch
-                                                                                 : CaptionedArea::Placement::TopLeft);
+    auto* still = qobject_cast<CaptionedArea*>(&view);
+    if (!still)
+        return;
+    still->setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch") ? CaptionedArea::Placement::Stretch
+                                                                          : CaptionedArea::Placement::TopLeft);
 }
 
 void syncGroupBox(QWidget& view, const Component& object) { as<QGroupBox>(view).setTitle(TextOf(object, "Caption")); }

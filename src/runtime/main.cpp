@@ -40,6 +40,8 @@ namespace {
 constexpr char kSelfPath[] = "/proc/self/exe";
 constexpr int kExitNoData = 2;
 constexpr std::string_view kNoData = "no appended data";
+constexpr char kMediaBackEndVariable[] = "QT_MEDIA_BACKEND";
+constexpr char kMediaBackEnd[] = "ffmpeg";
 
 bool EnvironmentFlag(const char* name) {
     const char* value = std::getenv(name);
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The media back end that comes with Qt itself: the other one needs GStreamer's plugins and
+    // fails hard without them. A user's own choice stands.
+    if (qEnvironmentVariableIsEmpty(kMediaBackEndVariable))
+        qputenv(kMediaBackEndVariable, kMediaBackEnd);
     QApplication application(argc, argv);
     const hanu::runtime::host::RunSettings settings = hanu::runtime::host::RunSettings::FromEnvironment();
     if (!data) {

@@ -1,5 +1,7 @@
 #include "runtime/window_view.h"
 
+#include "components/animation_view.h"
+#include "components/media_panel.h"
 #include "components/object_view_builder.h"
 #include "components/property_readers.h"
 #include "components/qt_text.h"
@@ -29,9 +31,18 @@ constexpr int kDefaultWindowWidth = 320;
 constexpr int kDefaultWindowHeight = 240;
 
 // The shared views in the state the program starts with: each control named by its object's
-// script name, enabled, shown, checked and writable as stored, its scroll steps set.
+// script name, enabled, shown, checked and writable as stored, its scroll steps set. A media
+// player is a panel with the platform's player behind it and an animation plays its frames;
+// the runtime sets both up from their stored properties.
 class RunTimeViews final : public components::ObjectViewBuilder {
 protected:
+    QWidget* createWidget(const Component& object, QWidget* parent) override {
+        switch (object.kind()) {
+        case kind::MediaPlayer: return new components::MediaPanel(parent);
+        case kind::AniGif: return new components::AnimationView(parent);
+        default: return ObjectViewBuilder::createWidget(object, parent);
+        }
+    }
     void applyBehaviour(QWidget& view, const Component& object) override {
         view.setObjectName(components::FromCp949(object.QVName()));
         view.setEnabled(FlagOf(object, "Enabled", true));

@@ -88,6 +88,10 @@ QWidget& ClientOf(QWidget& widget) {
 // of the same class (a timer also copies whether it runs).
 constexpr std::array<std::string_view, 7> kContentMembers = {"제목", "문자", "내용", "표시", "색상", "글꼴", "그림"};
 constexpr std::array<std::string_view, 2> kTimerContentMembers = {"시간간격", "제어"};
+// A media player's settings; the file last, so that a player that opens files as they are
+// named opens the copied one.
+constexpr std::array<std::string_view, 6> kMediaContentMembers = {"자동되감기", "장치양식", "단위양식",
+                                                                  "자동열기",   "색상",     "파일명"};
 
 } // namespace
 
@@ -214,6 +218,9 @@ Value ProgramRunner::commonMember(HostObject& object, ObjectHandle handle, Membe
         };
         if (object.timer) {
             for (std::string_view name : kTimerContentMembers)
+                copy(name);
+        } else if (object.kind == objects::kind::MediaPlayer) {
+            for (std::string_view name : kMediaContentMembers)
                 copy(name);
         } else {
             for (std::string_view name : kContentMembers)

@@ -206,6 +206,8 @@ void ProgramRunner::initControl(HostObject& object) {
         }
         break;
     case kind::BitBtn: applyButtonKind(object); break;
+    case kind::MediaPlayer:
+    case kind::AniGif: initMedia(object); break;
     default: break;
     }
 }

@@ -14,7 +14,9 @@
 #include "runtime/host/layer_overlay.h"
 #include "runtime/host/member_arguments.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QMainWindow>
@@ -450,11 +452,16 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     // Bitmaps.
     case M::BitmapLoad: {
         const QString path = QString::fromStdString(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string());
-        QImage loaded(path);
+        QImageReader reader(path);
+        const bool gif = reader.format() == "gif";
+        QImage loaded = reader.read();
         if (loaded.isNull())
             throw RunError(core::rtFileAccess);
         surface().finish();
         surface().image = ImageOf(loaded);
+        surface().animationFile.clear();
+        if (QFile file(path); gif && file.open(QIODevice::ReadOnly))
+            surface().animationFile = file.readAll();
         surface().modified = false;
         surface().refresh();
         return {};
@@ -473,6 +480,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::BitmapClear:
         surface().finish();
         surface().image = QImage();
+        surface().animationFile.clear();
         surface().emptySize = QSize();
         surface().refresh();
         return {};
@@ -518,9 +526,12 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
                                             object.surface ? object.surface
                                                            : (object.surface = std::make_shared<Surface>())));
     case M::BitmapAssign: {
-        const QImage copied = sourceOf(ArgumentAt(args, 0)).image;
+        const Surface& source = sourceOf(ArgumentAt(args, 0));
+        const QImage copied = source.image;
+        const QByteArray animation = source.animationFile;
         surface().finish();
         surface().image = copied;
+        surface().animationFile = animation;
         surface().refresh();
         return {};
     }

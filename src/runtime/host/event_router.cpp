@@ -5,6 +5,7 @@
 #include "objects/object_kind.h"
 #include "runtime/host/browser_events.h"
 #include "runtime/host/key_codes.h"
+#include "runtime/host/media_events.h"
 #include "runtime/host/program_runner.h"
 #include "runtime/host/sound_file.h"
 #include "runtime/window_view.h"
@@ -133,6 +134,7 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         memo->viewport()->setMouseTracking(true);
         watched_[memo->viewport()] = watched;
     }
+    ConnectMediaEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); });
     for (QWidget* inner : ConnectBrowserEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); })) {
         inner->installEventFilter(this);
         inner->setMouseTracking(true);

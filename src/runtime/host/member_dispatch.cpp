@@ -67,6 +67,7 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
     case MemberFamily::Component: result = componentMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Browser: result = browserMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Function: result = functionMember(object, handler->id, mode, assigned); break;
+    case MemberFamily::Media: result = mediaMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Data: result = dataMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);
     case MemberFamily::Count: throw std::logic_error("a member row without a family");

@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -37,6 +38,10 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace hanu::components {
+class AnimationView;
+}
 
 namespace hanu::runtime::host {
 
@@ -97,6 +102,10 @@ struct HostObject {
     int kind = -1; // objects::ObjectKind; -1 for auxiliary objects
     ObjectHandle owner = core::kNoObject; // a bound auxiliary object: the object it acts on
     std::vector<std::string> lines;       // a free text list
+    // Lines kept by something other than a widget (a query's SQL text): the text lists bound
+    // to the object read and write them through these.
+    std::function<QStringList()> readLines;
+    std::function<void(const QStringList&)> writeLines;
     // Drawing: a window's, label's or picture box's own surface (made on first use); what a
     // canvas, pen, brush, bitmap or canvas font acts on.
     std::shared_ptr<Surface> surface;
@@ -251,6 +260,13 @@ public:
     // The file list view's and the folder tree's members (browser_members.cpp).
     Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                         std::span<const Value> args, const Value* assigned);
+    // The media player's and the animation's members, and their settings from the stored
+    // properties as their window loads (media_members.cpp).
+    Value mediaMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      std::span<const Value> args, const Value* assigned);
+    Value animationMember(HostObject& object, components::AnimationView& view, ObjectHandle handle,
+                          core::MemberId member, const Value* written);
+    void initMedia(HostObject& object);
     // The print dialog's members (print_members.cpp).
     Value printMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                       std::span<const Value> args, const Value* assigned);

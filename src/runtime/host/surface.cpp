@@ -63,6 +63,7 @@ Surface::~Surface() { finish(); }
 QPainter* Surface::painter() {
     if (image.isNull())
         return nullptr;
+    animationFile.clear();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image);
         if (!painter_->isActive()) {

@@ -5,6 +5,7 @@
 // invocation returns or before the image is read.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -44,6 +45,9 @@ public:
     static constexpr int kCopyPen = 4;
 
     QImage image;
+    // A bitmap read from a GIF file keeps the file, so that an animation given the bitmap plays
+    // every frame; drawing on the picture makes it a still picture (the file is dropped).
+    QByteArray animationFile;
     // The size of a bitmap whose image is empty (one side 0): kept so that setting the other
     // side makes the picture.
     QSize emptySize;

@@ -68,7 +68,7 @@ constexpr std::array kAssignable = {
     "TQVMultiLabel"sv, "TQVEdit"sv,  "TQVMemo"sv,      "TQVCheckBox"sv,   "TQVRadioButton"sv, "TQVListBox"sv,
     "TQVComboBox"sv,   "TQVGroupBox"sv, "TQVPanel"sv,  "TQVBitBtn"sv,     "TQVStringGrid"sv,  "TQVMulImage"sv,
     "TQVScrollBar"sv,  "TQVSplitter"sv, "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv,    "TQVAniGif"sv,
-    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv};
+    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv,    "TQVMediaPlayer"sv};
 constexpr std::array kListBox = {"TQVListBox"sv};
 constexpr std::array kComboBox = {"TQVComboBox"sv};
 constexpr std::array kLists = {"TQVListBox"sv, "TQVComboBox"sv};
@@ -97,6 +97,7 @@ constexpr auto kPopupOwners = [] {
 constexpr std::array kGauge = {"TQVProgressBar"sv};
 constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
 constexpr std::array kMediaPlayer = {"TQVMediaPlayer"sv};
+constexpr std::array kAnimation = {"TQVAniGif"sv};
 constexpr std::array kBrowsers = {"TQVFileVw"sv, "TQVDirTree"sv};
 constexpr std::array kFileView = {"TQVFileVw"sv};
 constexpr std::array kFolderTree = {"TQVDirTree"sv};
@@ -129,6 +130,49 @@ constexpr MemberRow kRows[] = {
     {M::VolumeRecording, F::Component, "마이크볼륨", kMediaPlayer},
     {M::VolumeWave, F::Component, "웨이브볼륨", kMediaPlayer},
     {M::VolumeCd, F::Component, "시디볼륨", kMediaPlayer},
+    {M::MediaFileName, F::Media, "파일명", kMediaPlayer},
+    {M::MediaOpen, F::Media, "열어", kMediaPlayer},
+    {M::MediaClose, F::Media, "닫아", kMediaPlayer},
+    {M::MediaPlay, F::Media, "재생", kMediaPlayer},
+    {M::MediaStop, F::Media, "멈춰", kMediaPlayer},
+    {M::MediaPause, F::Media, "쉬어", kMediaPlayer},
+    {M::MediaResume, F::Media, "계속", kMediaPlayer},
+    {M::MediaRewind, F::Media, "되감아", kMediaPlayer},
+    {M::MediaStepForward, F::Media, "단계전진", kMediaPlayer},
+    {M::MediaStepBack, F::Media, "단계후진", kMediaPlayer},
+    {M::MediaNext, F::Media, "다음", kMediaPlayer},
+    {M::MediaPrevious, F::Media, "이전", kMediaPlayer},
+    {M::MediaPosition, F::Media, "위치", kMediaPlayer},
+    {M::MediaLength, F::Media, "크기", kMediaPlayer},
+    {M::MediaStart, F::Media, "시작지정", kMediaPlayer},
+    {M::MediaEnd, F::Media, "끝지정", kMediaPlayer},
+    {M::MediaTimeFormat, F::Media, "단위양식", kMediaPlayer},
+    {M::MediaMode, F::Media, "상태", kMediaPlayer},
+    {M::MediaAutoOpen, F::Media, "자동열기", kMediaPlayer},
+    {M::MediaAutoRewind, F::Media, "자동되감기", kMediaPlayer},
+    {M::MediaDeviceType, F::Media, "장치양식", kMediaPlayer},
+    {M::MediaDeviceId, F::Media, "장치번호", kMediaPlayer},
+    {M::MediaTracks, F::Media, "트랙수", kMediaPlayer},
+    {M::MediaTrackLength, F::Media, "트랙크기", kMediaPlayer},
+    {M::MediaTrackPosition, F::Media, "트랙위치", kMediaPlayer},
+    {M::MediaVideoWidth, F::Media, "동화폭", kMediaPlayer},
+    {M::MediaVideoHeight, F::Media, "동화높이", kMediaPlayer},
+    {M::MediaStep, F::Media, "단계", kMediaPlayer},
+    {M::MediaRecord, F::Media, "녹음", kMediaPlayer},
+    {M::MediaRecordInsert, F::Media, "녹음삽입", kMediaPlayer},
+    {M::MediaRecordPause, F::Media, "녹음쉬어", kMediaPlayer},
+    {M::MediaRecordEnd, F::Media, "녹음끝내", kMediaPlayer},
+    {M::MediaRecordPlay, F::Media, "녹음재생", kMediaPlayer},
+    {M::MediaRecordSave, F::Media, "녹음저장", kMediaPlayer},
+    {M::MediaEject, F::Media, "시디열어", kMediaPlayer},
+    {M::MediaCloseTray, F::Media, "시디닫아", kMediaPlayer},
+    {M::AnimationPicture, F::Media, "그림", kAnimation},
+    {M::AnimationStretch, F::Media, "그림조절", kAnimation},
+    {M::AnimationPlaying, F::Media, "동영상", kAnimation},
+    {M::AnimationLoop, F::Media, "반복", kAnimation},
+    {M::AnimationAutoSize, F::Media, "크기자동조절", kAnimation},
+    {M::AnimationFrame, F::Media, "장면", kAnimation},
+    {M::AnimationTransparent, F::Media, "투명배경", kAnimation},
     {M::BrowserReadOnly, F::Browser, "읽기전용", kBrowsers},
     {M::BrowserDrag, F::Browser, "끌기여부", kBrowsers},
     {M::BrowserFolder, F::Browser, "폴더", kBrowsers},
@@ -172,6 +216,7 @@ constexpr MemberRow kRows[] = {
     {M::Caption, F::Widget, "제목", kCaptioned},
     {M::Text, F::Widget, "문자", kEditText},
     {M::Lines, F::Widget, "내용", kLineHolders},
+    {M::QueryLines, F::Widget, "질의어", kQuery},
     {M::Left, F::Widget, "좌변", kWidgets},
     {M::Top, F::Widget, "윗변", kWidgets},
     {M::Width, F::Widget, "폭", kWidgets},

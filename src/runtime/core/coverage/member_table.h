@@ -18,12 +18,12 @@ namespace hanu::runtime::core {
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
     Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, PictureImage, MultiButton, Tray, Dialog, Print,
-    Function, Component, Browser, Data, Refused, Count
+    Function, Component, Browser, Media, Data, Refused, Count
 };
 
 enum class MemberId : int {
-    // Widgets, windows, menu items, timers and text lists.
-    Caption, Text, Lines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name,
+    // Widgets, windows, menu items, timers and text lists (QueryLines: a query's SQL text).
+    Caption, Text, Lines, QueryLines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name,
     Handle, ParentWindow, Color, Checked, Interval, Spare, ModalResult, ItemIndex, Modified, SelectedText, Focused,
     Hint, Show, Hide, Close, ShowModal, Press, Click, Focus, SelectAll, Clear, Resize, SetBounds, Raise, Lower,
     Repaint, Update, Copy, Cut, Paste, Count, WholeText, Add, Insert, Delete, Line, IndexOf, Font, Background,
@@ -87,6 +87,17 @@ enum class MemberId : int {
     TreeAddFolder, TreeDrive, TreeDropped,
     // The media player's volume levels.
     VolumeMaster, VolumeRecording, VolumeWave, VolumeCd,
+    // The media player: its file, playing, seeking and the play range, its facts, recording
+    // and the disc tray.
+    MediaFileName, MediaOpen, MediaClose, MediaPlay, MediaStop, MediaPause, MediaResume, MediaRewind,
+    MediaStepForward, MediaStepBack, MediaNext, MediaPrevious, MediaPosition, MediaLength, MediaStart, MediaEnd,
+    MediaTimeFormat, MediaMode, MediaAutoOpen, MediaAutoRewind, MediaDeviceType, MediaDeviceId, MediaTracks,
+    MediaTrackLength, MediaTrackPosition, MediaVideoWidth, MediaVideoHeight, MediaStep, MediaRecord,
+    MediaRecordInsert, MediaRecordPause, MediaRecordEnd, MediaRecordPlay, MediaRecordSave, MediaEject,
+    MediaCloseTray,
+    // The animation.
+    AnimationPicture, AnimationStretch, AnimationPlaying, AnimationLoop, AnimationAutoSize, AnimationFrame,
+    AnimationTransparent,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Table and query objects, their fields, the data grid and the bindings of data-aware objects.
