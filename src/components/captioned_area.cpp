@@ -165,7 +165,7 @@ void CaptionedArea::paintCaption(QPainter& painter, const QRect& area) const {
     QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     if (outline_ == Outline::ToolBar)
         textArea.setLeft(kToolBarHandleWidth + kCaptionMargin);
-    const QFont captionFont = hasFont_ ? captionFont_ : font();
+    const QFont captionFont = this->captionFont();
     painter.setFont(captionFont);
     painter.setPen(ink_);
     if (glyph_.isNull()) {

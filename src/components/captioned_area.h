@@ -30,6 +30,8 @@ public:
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
     void setFill(const QColor& fill, const QColor& ink);
+    const QColor& fill() const { return fill_; }
+    const QColor& ink() const { return ink_; }
     // A transparent area paints only its caption and outline over its parent.
     void setTransparent(bool transparent);
     void setCaptionAlignment(Qt::Alignment alignment);
@@ -45,11 +47,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The caption and the glyph over the fill, the picture and the outline.
+    virtual void paintCaption(QPainter& painter, const QRect& area) const;
+    QFont captionFont() const { return hasFont_ ? captionFont_ : font(); }
 
 private:
     void paintOutline(QPainter& painter, const QRect& area) const;
     void paintPicture(QPainter& painter, const QRect& area) const;
-    void paintCaption(QPainter& painter, const QRect& area) const;
 
     Outline outline_;
     QString caption_;

@@ -523,17 +523,7 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
                     target->setIconSize(glyph.size());
             };
         }
-        if (!set)
-            return Value::object(boundAuxiliary("TBitmap", handle, object.surface));
-        HostObject* from = record(assigned->asObject());
-        if (!from || !from->live)
-            throw RunError(core::rtNoObject);
-        if (from->surface)
-            from->surface->finish();
-        object.surface->finish();
-        object.surface->image = from->surface ? from->surface->image : QImage();
-        object.surface->refresh();
-        return {};
+        return boundPicture("TBitmap", handle, object.surface, set ? assigned : nullptr);
     }
     case Member::GlyphLayout:
         return kept([&](const Value& value) {

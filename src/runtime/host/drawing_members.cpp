@@ -157,6 +157,21 @@ ObjectHandle ProgramRunner::boundAuxiliary(const char* cls, ObjectHandle owner, 
     return handle;
 }
 
+Value ProgramRunner::boundPicture(const char* cls, ObjectHandle owner, const std::shared_ptr<Surface>& surface,
+                                  const Value* assigned) {
+    if (!assigned)
+        return Value::object(boundAuxiliary(cls, owner, surface));
+    HostObject* from = record(assigned->asObject());
+    if (!from || !from->live)
+        throw RunError(core::rtNoObject);
+    if (from->surface)
+        from->surface->finish();
+    surface->finish();
+    surface->image = from->surface ? from->surface->image : QImage();
+    surface->refresh();
+    return {};
+}
+
 void ProgramRunner::finishDrawing() {
     std::erase_if(surfaces_, [](const std::weak_ptr<Surface>& weak) {
         const std::shared_ptr<Surface> surface = weak.lock();
@@ -356,6 +371,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         surface().finish();
         if (HostObject* owner = record(object.owner); owner && owner->widget)
             owner->widget->repaint();
+        else if (owner && owner->tray && object.surface == owner->tray->frontIfMade())
+            owner->tray->clearFront(); // the drawing over the desktop goes
         return {};
     case M::CanvasWidth:
     case M::CanvasHeight:

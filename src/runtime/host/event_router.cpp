@@ -1,11 +1,14 @@
 #include "runtime/host/event_router.h"
 
+#include "components/multi_button.h"
+#include "components/qt_text.h"
 #include "objects/object_kind.h"
 #include "runtime/host/browser_events.h"
 #include "runtime/host/key_codes.h"
 #include "runtime/host/media_events.h"
 #include "runtime/host/program_runner.h"
 #include "runtime/host/scroll_events.h"
+#include "runtime/host/sound_file.h"
 #include "runtime/window_view.h"
 
 #include <QAbstractButton>
@@ -90,7 +93,21 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
     if (!widget)
         return;
     Watched watched{handle, true, false, false};
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* multi = qobject_cast<components::MultiButton*>(widget)) {
+        // The multi-button toggles its group before its click fires; it plays its sounds.
+        watched.genericClick = false;
+        QPointer<components::MultiButton> button = multi;
+        connect(multi, &components::MultiButton::clicked, this, [this, handle, button] {
+            if (button)
+                playSound(*button, button->clickSound);
+            clicked(handle);
+        });
+        connect(multi, &components::MultiButton::doubleClicked, this, [this, handle] { runner_.fire(handle, kDoubleClick); });
+        connect(multi, &components::MultiButton::entered, this, [this, button] {
+            if (button)
+                playSound(*button, button->enterSound);
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         watched.genericClick = false;
         connect(button, &QAbstractButton::clicked, this, [this, handle] { clicked(handle); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -148,6 +165,13 @@ void EventRouter::detach(WindowView& view) {
         return widget && widget->parentWidget() && view.isAncestorOf(widget->parentWidget());
     });
     view.removeEventFilter(this);
+}
+
+void EventRouter::playSound(QObject& owner, const QString& file) {
+    if (file.trimmed().isEmpty())
+        return;
+    const std::string path = runner_.machine_.system().hostPath(components::ToCp949(file.trimmed())).string();
+    PlaySoundFile(owner, QString::fromStdString(path));
 }
 
 void EventRouter::clicked(core::ObjectHandle handle) {

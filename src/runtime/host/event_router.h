@@ -53,6 +53,8 @@ private:
     bool inputMethod(const Watched& watched, QWidget& widget, QInputMethodEvent& event);
     bool windowEvent(const Watched& watched, QWidget& widget, QEvent& event);
     void clicked(core::ObjectHandle handle);
+    // Plays an object's sound file (named as the program names files).
+    void playSound(QObject& owner, const QString& file);
 
     ProgramRunner& runner_;
     std::unordered_map<QObject*, Watched> watched_;

@@ -59,6 +59,9 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
         if (mode != MemberMode::Get && object.surface && object.surface->brushChanged)
             object.surface->brushChanged();
         break;
+    case MemberFamily::PictureImage: result = pictureMember(object, handle, handler->id, args); break;
+    case MemberFamily::MultiButton: result = multiButtonMember(object, handle, handler->id, mode, assigned); break;
+    case MemberFamily::Tray: result = trayMember(object, handle, handler->id, mode, assigned); break;
     case MemberFamily::Dialog: result = dialogMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Print: result = printMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Component: result = componentMember(object, handler->id, mode, assigned); break;

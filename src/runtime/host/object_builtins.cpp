@@ -123,6 +123,8 @@ void ProgramRunner::removeObject(ObjectHandle handle) {
             object->action->setVisible(false);
         if (object->timer)
             object->timer->stop();
+        if (object->tray)
+            object->tray->retire();
         return;
     }
     // The objects inside it go with it; it is hidden now and deleted once the texts on the

@@ -464,8 +464,11 @@ void ProgramRunner::freeWindow(ObjectHandle handle) {
         (*it)->view->hide();
         fire(handle, kEventUnload);
         for (auto& [objectHandle, object] : objects_) {
-            if (object.window == handle)
-                object.live = false;
+            if (object.window != handle)
+                continue;
+            object.live = false;
+            if (object.tray)
+                object.tray->retire();
         }
         // Its MDI children leave its area, hidden, before it goes; it leaves its parent's.
         if (QMdiArea* area = (*it)->view->mdiArea(false)) {

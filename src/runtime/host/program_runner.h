@@ -16,6 +16,7 @@
 #include "runtime/host/prompter.h"
 #include "runtime/host/settings.h"
 #include "runtime/host/surface.h"
+#include "runtime/host/tray_board.h"
 #include "runtime/program_data.h"
 #include "runtime/window_view.h"
 #include "script/memory_project.h"
@@ -113,6 +114,7 @@ struct HostObject {
     std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
     std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
     std::shared_ptr<Surface> picture;    // the fill picture of a dock, gauge or effect label, made on first use
+    std::shared_ptr<TrayBoard> tray;     // a drawing board's tray icon and canvases, made on first use
     CommonState common;
     // Members a class keeps as values without a widget setting behind them (caption colours
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
@@ -266,6 +268,14 @@ public:
                        std::span<const Value> args, const Value* assigned);
     // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
     Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // The picture box's operations on its picture and printing it (picture_members.cpp).
+    Value pictureMember(HostObject& object, ObjectHandle handle, core::MemberId member, std::span<const Value> args);
+    // The multi-button's members (multi_button_members.cpp).
+    Value multiButtonMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                            const Value* assigned);
+    // The drawing board's members (tray_members.cpp).
+    Value trayMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     const Value* assigned);
     // The file list view's and the folder tree's members (browser_members.cpp).
     Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                         std::span<const Value> args, const Value* assigned);
@@ -291,6 +301,10 @@ public:
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).
     std::shared_ptr<Surface> surfaceOf(ObjectHandle owner);
     ObjectHandle boundAuxiliary(const char* cls, ObjectHandle owner, std::shared_ptr<Surface> surface);
+    // A picture an object keeps (a glyph, an icon): read, a new bound bitmap or icon of class
+    // `cls`; assigned (`assigned` not null), the other picture copied into it and its owner told.
+    Value boundPicture(const char* cls, ObjectHandle owner, const std::shared_ptr<Surface>& surface,
+                       const Value* assigned);
     void paintSurface(ObjectHandle owner, QWidget& widget);
     // Closes the painters left open by the texts that ran, refreshing their owners.
     void finishDrawing();

@@ -230,16 +230,7 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
                     target->setWindowIcon(QIcon(QPixmap::fromImage(raw->image)));
             };
         }
-        if (!set)
-            return Value::object(boundAuxiliary("TIcon", handle, object.icon));
-        HostObject* from = record(assigned->asObject());
-        if (!from || !from->live)
-            throw RunError(core::rtNoObject);
-        if (from->surface)
-            from->surface->finish();
-        object.icon->image = from->surface ? from->surface->image : QImage();
-        object.icon->refresh();
-        return {};
+        return boundPicture("TIcon", handle, object.icon, set ? assigned : nullptr);
     }
     case Member::CaptionLeftActive:
     case Member::CaptionLeftInactive:

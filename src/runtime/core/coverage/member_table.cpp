@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/latin_case.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -58,7 +59,7 @@ constexpr std::array kTextList = {"TStringList"sv};
 constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
                                 "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv,
-                                "TQVProgressBar"sv, "TQVMultiLabel"sv};
+                                "TQVProgressBar"sv, "TQVMultiLabel"sv, "TQVMultiBtn"sv};
 // Objects with a canvas of their own.
 constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
                                       "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
@@ -91,6 +92,15 @@ constexpr std::array kBitmap = {"TBitmap"sv};
 // Pictures read from and written to files: bitmaps and icons.
 constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
+constexpr std::array kMultiButton = {"TQVMultiBtn"sv};
+constexpr std::array kDrawingBoard = {"TQVPowCvs"sv};
+// The objects with a popup menu: the controls and the drawing board's tray icon.
+constexpr auto kPopupOwners = [] {
+    std::array<std::string_view, kWidgets.size() + 1> owners{};
+    std::copy(kWidgets.begin(), kWidgets.end(), owners.begin());
+    owners.back() = "TQVPowCvs"sv;
+    return owners;
+}();
 constexpr std::array kGauge = {"TQVProgressBar"sv};
 constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
 constexpr std::array kMediaPlayer = {"TQVMediaPlayer"sv};
@@ -289,7 +299,7 @@ constexpr MemberRow kRows[] = {
     {M::TabOrder, F::Common, "탭순서", kWidgets},
     {M::TabStop, F::Common, "탭정지", kWidgets},
     {M::Parent, F::Common, "부모", kWidgets},
-    {M::PopupMenu, F::Common, "팝업메뉴", kWidgets},
+    {M::PopupMenu, F::Common, "팝업메뉴", kPopupOwners},
     {M::WidgetBrush, F::Common, "붓", kWidgets},
     {M::Alignment, F::Common, "내용정렬양식", kWidgets},
     {M::ShowHint, F::Common, "풍선말사용", kWidgets},
@@ -445,6 +455,59 @@ constexpr MemberRow kRows[] = {
 
     {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
     {M::PictureClear, F::PictureBox, "지워", kPictureBox},
+    {M::PicturePrint, F::PictureImage, "인쇄해", kPictureBox},
+    {M::PictureBrightness, F::PictureImage, "명도조절해", kPictureBox},
+    {M::PictureAdd, F::PictureImage, "그림더해", kPictureBox},
+    {M::PictureSubtract, F::PictureImage, "그림빼", kPictureBox},
+    {M::PictureMultiply, F::PictureImage, "그림곱해", kPictureBox},
+    {M::PixelAnd, F::PictureImage, "점그리고", kPictureBox},
+    {M::PixelOr, F::PictureImage, "점또는", kPictureBox},
+    {M::PixelXor, F::PictureImage, "점배타", kPictureBox},
+    {M::PictureInvert, F::PictureImage, "보색효과", kPictureBox},
+    {M::PixelShiftLeft, F::PictureImage, "점좌이동", kPictureBox},
+    {M::PixelShiftRight, F::PictureImage, "점우이동", kPictureBox},
+    {M::PictureAnd, F::PictureImage, "그림그리고", kPictureBox},
+    {M::PictureOr, F::PictureImage, "그림또는", kPictureBox},
+    {M::PictureXor, F::PictureImage, "그림배타", kPictureBox},
+    {M::PictureErode, F::PictureImage, "침식시켜", kPictureBox},
+    {M::PictureDilate, F::PictureImage, "팽창시켜", kPictureBox},
+    {M::PictureMirror, F::PictureImage, "거울보여", kPictureBox},
+    {M::PictureEmboss, F::PictureImage, "조각해", kPictureBox},
+    {M::PictureAfterimage, F::PictureImage, "잔상보여", kPictureBox},
+    {M::PictureMosaic, F::PictureImage, "모자이크", kPictureBox},
+
+    {M::MultiPress, F::MultiButton, "눌러", kMultiButton},
+    {M::MultiAllowAllUp, F::MultiButton, "모든버튼해제", kMultiButton},
+    {M::MultiGroup, F::MultiButton, "반번호", kMultiButton},
+    {M::MultiDown, F::MultiButton, "눌림여부", kMultiButton},
+    {M::MultiGlyph, F::MultiButton, "그림", kMultiButton},
+    {M::MultiStyle, F::MultiButton, "버튼양식", kMultiButton},
+    {M::MultiLayout, F::MultiButton, "그림위치", kMultiButton},
+    {M::MultiMargin, F::MultiButton, "그림여백", kMultiButton},
+    {M::MultiNumGlyphs, F::MultiButton, "그림분할", kMultiButton},
+    {M::MultiSpacing, F::MultiButton, "중간여백", kMultiButton},
+    {M::MultiClickSound, F::MultiButton, "클릭소리", kMultiButton},
+    {M::MultiEnterSound, F::MultiButton, "활성화소리", kMultiButton},
+    {M::MultiAutoTextColor, F::MultiButton, "제목색보정", kMultiButton},
+    {M::MultiRepeat, F::MultiButton, "반복클릭", kMultiButton},
+
+    {M::TrayIcon, F::Tray, "트래이", kDrawingBoard},
+    {M::TrayShown, F::Tray, "트래이보기", kDrawingBoard},
+    {M::TrayLeftPopup, F::Tray, "좌측팝업", kDrawingBoard},
+    {M::TrayOnly, F::Tray, "트래이만보기", kDrawingBoard},
+    {M::TrayHint, F::Tray, "풍선말", kDrawingBoard},
+    {M::TrayFront, F::Tray, "앞면", kDrawingBoard},
+    {M::TrayBack, F::Tray, "뒷면", kDrawingBoard},
+    {M::TraySpareIcon0, F::Tray, "아이콘0", kDrawingBoard},
+    {M::TraySpareIcon1, F::Tray, "아이콘1", kDrawingBoard},
+    {M::TraySpareIcon2, F::Tray, "아이콘2", kDrawingBoard},
+    {M::TraySpareIcon3, F::Tray, "아이콘3", kDrawingBoard},
+    {M::TraySpareIcon4, F::Tray, "아이콘4", kDrawingBoard},
+    {M::TraySpareIcon5, F::Tray, "아이콘5", kDrawingBoard},
+    {M::TraySpareIcon6, F::Tray, "아이콘6", kDrawingBoard},
+    {M::TraySpareIcon7, F::Tray, "아이콘7", kDrawingBoard},
+    {M::TraySpareIcon8, F::Tray, "아이콘8", kDrawingBoard},
+    {M::TraySpareIcon9, F::Tray, "아이콘9", kDrawingBoard},
 
     {M::FunctionConnected, F::Function, "연결여부", kFunction},
     {M::FunctionLibrary, F::Function, "연결파일", kFunction},

@@ -17,8 +17,8 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Print, Function, Component, Browser,
-    Media, Data, Scroll, Frame, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, PictureImage, MultiButton, Tray, Dialog, Print,
+    Function, Component, Browser, Media, Data, Scroll, Frame, Refused, Count
 };
 
 enum class MemberId : int {
@@ -56,8 +56,18 @@ enum class MemberId : int {
     // Bitmaps.
     BitmapLoad, BitmapSave, BitmapClear, BitmapEmpty, BitmapWidth, BitmapHeight, BitmapTransparent, BitmapModified,
     BitmapCanvas, BitmapHandle, BitmapAssign,
-    // Picture boxes.
+    // Picture boxes: the picture, and the operations on it and printing it.
     PicturePicture, PictureClear,
+    PicturePrint, PictureBrightness, PictureAdd, PictureSubtract, PictureMultiply, PixelAnd, PixelOr, PixelXor,
+    PictureInvert, PixelShiftLeft, PixelShiftRight, PictureAnd, PictureOr, PictureXor, PictureErode, PictureDilate,
+    PictureMirror, PictureEmboss, PictureAfterimage, PictureMosaic,
+    // Multi-buttons.
+    MultiPress, MultiAllowAllUp, MultiGroup, MultiDown, MultiGlyph, MultiStyle, MultiLayout, MultiMargin,
+    MultiNumGlyphs, MultiSpacing, MultiClickSound, MultiEnterSound, MultiAutoTextColor, MultiRepeat,
+    // The drawing board: its tray icon, the spare icons (in their order) and the two canvases.
+    TrayIcon, TrayShown, TrayLeftPopup, TrayOnly, TrayHint, TrayFront, TrayBack,
+    TraySpareIcon0, TraySpareIcon1, TraySpareIcon2, TraySpareIcon3, TraySpareIcon4, TraySpareIcon5, TraySpareIcon6,
+    TraySpareIcon7, TraySpareIcon8, TraySpareIcon9,
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
