@@ -65,6 +65,7 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
     case MemberFamily::Browser: result = browserMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Function: result = functionMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Data: result = dataMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::Grid: result = gridMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);
     case MemberFamily::Count: throw std::logic_error("a member row without a family");
     }

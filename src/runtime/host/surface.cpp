@@ -69,6 +69,7 @@ QPainter* Surface::painter() {
             painter_.reset();
             return nullptr;
         }
+        painter_->translate(-origin);
     }
     modified = true;
     QPen qpen(PenStyleOf(pen.style));

@@ -57,7 +57,7 @@ constexpr std::array kTextList = {"TStringList"sv};
 // Objects whose font is a stock control's font.
 constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
-                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv};
+                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv, "TQVDBGrid"sv};
 // Objects with a canvas of their own.
 constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
                                       "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
@@ -102,6 +102,11 @@ constexpr std::array kDataSets = {"TQVTable"sv, "TQVSQL"sv};
 constexpr std::array kDataSetsAndGrid = {"TQVTable"sv, "TQVSQL"sv, "TQVDBGrid"sv};
 constexpr std::array kField = {"TField"sv};
 constexpr std::array kDataGrid = {"TQVDBGrid"sv};
+constexpr std::array kTextGrid = {"TQVStringGrid"sv};
+constexpr std::array kGrids = {"TQVStringGrid"sv, "TQVDBGrid"sv};
+constexpr std::array kGridOptions = {"표양식"sv};
+// Objects with scroll bars the program chooses.
+constexpr std::array kScrolled = {"TQVMemo"sv, "TQVStringGrid"sv, "TQVDBGrid"sv};
 constexpr std::array kDataAware = {"TQVEdit"sv,        "TQVMemo"sv,       "TQVListBox"sv,
                                    "TQVComboBox"sv,    "TQVCheckBox"sv,   "TQVRadioButton"sv,
                                    "TQVMultiLabel"sv,  "TQVMulImage"sv};
@@ -272,7 +277,7 @@ constexpr MemberRow kRows[] = {
     {M::ClearSelection, F::Control, "선택문자지워", kEdits},
     {M::HideSelection, F::Control, "선택숨김여부", kEdits},
     {M::WordWrap, F::Control, "단어구분", kMemo},
-    {M::ScrollBars, F::Control, "스크롤양식", kMemo},
+    {M::ScrollBars, F::Control, "스크롤양식", kScrolled},
     {M::WantReturns, F::Control, "줄바꾸기", kMemo},
     {M::WantTabs, F::Control, "탭키쓰기", kMemo},
     {M::MemoFind, F::Control, "문자찾아", kMemo},
@@ -475,6 +480,59 @@ constexpr MemberRow kRows[] = {
     {M::GridCellRead, F::Data, "칸내용읽어", kDataGrid},
     {M::GridCellWrite, F::Data, "칸내용써", kDataGrid},
     {M::GridSaveFile, F::Data, "파일저장해", kDataGrid},
+    {M::GridCopy, F::Data, "클립보드에복사", kDataGrid},
+    {M::GridCut, F::Data, "클립보드에잘라", kDataGrid},
+    {M::GridPaste, F::Data, "클립보드에서붙여", kDataGrid},
+    {M::TextGridCellLeft, F::Grid, "칸의좌변", kTextGrid},
+    {M::TextGridCellTop, F::Grid, "칸의윗변", kTextGrid},
+    {M::TextGridRowAt, F::Grid, "좌표의횡칸", kTextGrid},
+    {M::TextGridColAt, F::Grid, "좌표의종칸", kTextGrid},
+    {M::TextGridCellRead, F::Grid, "칸내용읽어", kTextGrid},
+    {M::TextGridCellWrite, F::Grid, "칸내용써", kTextGrid},
+    {M::TextGridDeleteCol, F::Grid, "종칸지워", kTextGrid},
+    {M::TextGridDeleteRow, F::Grid, "횡칸지워", kTextGrid},
+    {M::TextGridMoveCol, F::Grid, "종칸옮겨", kTextGrid},
+    {M::TextGridMoveRow, F::Grid, "횡칸옮겨", kTextGrid},
+    {M::TextGridCol, F::Grid, "선택된종칸", kTextGrid},
+    {M::TextGridRow, F::Grid, "선택된횡칸", kTextGrid},
+    {M::TextGridColCount, F::Grid, "종칸수", kTextGrid},
+    {M::TextGridRowCount, F::Grid, "횡칸수", kTextGrid},
+    {M::TextGridColWidth, F::Grid, "종칸폭", kTextGrid},
+    {M::TextGridRowHeight, F::Grid, "칸높이", kTextGrid},
+    {M::TextGridDefaultColWidth, F::Grid, "칸폭", kTextGrid},
+    {M::TextGridDefaultDrawing, F::Grid, "칸그리기", kTextGrid},
+    {M::GridFixedColor, F::Grid, "고정칸색상", kGrids},
+    {M::TextGridEvenColor, F::Grid, "짝수칸색상", kTextGrid},
+    {M::TextGridOddColor, F::Grid, "홀수칸색상", kTextGrid},
+    {M::TextGridFixedTile, F::Grid, "고정칸타일", kTextGrid},
+    {M::TextGridOddTile, F::Grid, "홀수칸타일", kTextGrid},
+    {M::TextGridEvenTile, F::Grid, "짝수칸타일", kTextGrid},
+    {M::TextGridFixedCols, F::Grid, "고정종칸수", kTextGrid},
+    {M::TextGridFixedRows, F::Grid, "고정횡칸수", kTextGrid},
+    {M::TextGridHeight, F::Grid, "표높이", kTextGrid},
+    {M::TextGridLineWidth, F::Grid, "표선폭", kTextGrid},
+    {M::TextGridWidth, F::Grid, "표폭", kTextGrid},
+    {M::TextGridLeftCol, F::Grid, "시작종", kTextGrid},
+    {M::TextGridRowHeightOf, F::Grid, "횡칸높이", kTextGrid},
+    {M::TextGridTopRow, F::Grid, "시작횡", kTextGrid},
+    {M::TextGridVisibleCols, F::Grid, "보이는종칸수", kTextGrid},
+    {M::TextGridVisibleRows, F::Grid, "보이는횡칸수", kTextGrid},
+    {M::TextGridOptions, F::Grid, "표양식", kTextGrid},
+    {M::GridOptionFixedVertLine, F::Grid, "고정수직선", kGridOptions},
+    {M::GridOptionFixedHorzLine, F::Grid, "고정수평선", kGridOptions},
+    {M::GridOptionRangeSelect, F::Grid, "범위선택", kGridOptions},
+    {M::GridOptionVertLine, F::Grid, "수직선", kGridOptions},
+    {M::GridOptionHorzLine, F::Grid, "수평선", kGridOptions},
+    {M::GridOptionDrawFocusSelected, F::Grid, "선택구분", kGridOptions},
+    {M::GridOptionRowSizing, F::Grid, "칸높이변경", kGridOptions},
+    {M::GridOptionColSizing, F::Grid, "칸폭변경", kGridOptions},
+    {M::GridOptionEditing, F::Grid, "편집", kGridOptions},
+    {M::GridOptionRowMoving, F::Grid, "횡칸이동", kGridOptions},
+    {M::GridOptionColMoving, F::Grid, "종칸이동", kGridOptions},
+    {M::GridOptionTabs, F::Grid, "탭키사용", kGridOptions},
+    {M::GridOptionRowSelect, F::Grid, "종칸선택", kGridOptions},
+    {M::GridOptionThumbTracking, F::Grid, "스크롤갱신", kGridOptions},
+    {M::GridOptionAlwaysShowEditor, F::Grid, "항상편집", kGridOptions},
     {M::BindSource, F::Data, "데이터연결", kBoundToSource},
     {M::BindField, F::Data, "데이터필드", kDataAware},
 };
