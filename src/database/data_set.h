@@ -24,6 +24,7 @@ struct FieldInfo {
     int size = 0;          // a text field's largest length in characters; 0 when unlimited or unknown
     bool required = false; // NOT NULL
     bool autoValue = false;
+    std::string defaultExpression; // the column's default as the database words it; "" when none or unknown
 };
 
 // Null, a whole number, a number, or text (CP949; a blob's bytes as they are).

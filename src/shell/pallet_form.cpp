@@ -3,7 +3,7 @@
 #include "components/qt_text.h"
 #include "designer/selection/surface_selection.h"
 #include "editors/database_wizard/db_magic_dlg.h"
-#include "editors/database_wizard/login_dialog.h"
+#include "components/dialogs/login_dialog.h"
 #include "editors/object_editor/command_editor_link.h"
 #include "platform/codepage.h"
 #include "editors/project_manager/prg_mng_form.h"
@@ -421,7 +421,7 @@ void TPallet_f::Options() {
 }
 
 void TPallet_f::DatabaseWizard() {
-    editors::database_wizard::TDBMagicDlg dialog(project_->Ask(), editors::database_wizard::LoginPromptOver(this), this);
+    editors::database_wizard::TDBMagicDlg dialog(project_->Ask(), components::LoginPromptOver(this), this);
     dialog.exec();
 }
 

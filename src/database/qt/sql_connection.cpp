@@ -239,6 +239,8 @@ std::vector<FieldInfo> SqlConnection::SqliteFields(const std::string& table) {
         field.type = SqliteType(declared);
         field.required = info.value(3).toInt() != 0;
         field.autoValue = info.value(5).toInt() != 0 && field.type == FieldType::Integer;
+        if (!info.value(4).isNull())
+            field.defaultExpression = ToCp949(info.value(4).toString());
         if (field.type == FieldType::Text)
             field.size = SqliteSize(declared, tableSql, column);
         fields.push_back(std::move(field));

@@ -55,6 +55,9 @@ FieldInfo FieldInfoOf(const QSqlField& field) {
     info.size = info.type == FieldType::Text && field.length() > 0 ? field.length() : 0;
     info.required = field.requiredStatus() == QSqlField::Required;
     info.autoValue = field.isAutoValue();
+    // Only a table's record carries its columns' defaults (a query's result has none).
+    if (field.defaultValue().isValid())
+        info.defaultExpression = ToCp949(field.defaultValue().toString());
     return info;
 }
 

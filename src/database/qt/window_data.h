@@ -35,6 +35,7 @@ public:
     WindowData(const WindowData&) = delete;
     WindowData& operator=(const WindowData&) = delete;
 
+    objects::Component& window() const { return window_; }
     // The data object a component of the window holds; null for other components.
     TableObject* TableOf(const objects::Component& component);
     QueryObject* QueryOf(const objects::Component& component);

@@ -3,7 +3,7 @@
 #include "components/qt_text.h"
 #include "database/database_error.h"
 #include "database/qt/sql_connection.h"
-#include "editors/database_wizard/login_dialog.h"
+#include "components/dialogs/login_dialog.h"
 #include "platform/codepage.h"
 
 #include <QComboBox>
@@ -201,7 +201,7 @@ void ConnectionDialog::chooseFile() {
 
 void ConnectionDialog::test() {
     QMessageBox::information(this, QString::fromUtf8(kTestCaption),
-                             TestConnectionString(connection(), baseFolder_, database_wizard::LoginPromptOver(this)));
+                             TestConnectionString(connection(), baseFolder_, components::LoginPromptOver(this)));
 }
 
 std::optional<QString> EditConnectionString(QWidget* parent, const QString& connection, const QString& baseFolder) {

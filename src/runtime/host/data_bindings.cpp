@@ -1,5 +1,6 @@
 #include "runtime/host/data_bindings.h"
 
+#include "components/dialogs/login_dialog.h"
 #include "components/effect_label.h"
 #include "components/picture_box.h"
 #include "components/qt_text.h"
@@ -12,6 +13,7 @@
 #include "runtime/host/program_runner.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -31,8 +33,11 @@ using database::DataSet;
 using database::FieldType;
 using database::FieldValue;
 
-constexpr int kEventDatabaseError = 53;
-constexpr double kErrorFail = 0; // ㅇㄹ실패: the box is shown
+// What the handler of event 53 answers in _결과.
+constexpr double kErrorFail = 0;  // ㅇㄹ실패: the box is shown
+constexpr double kErrorRetry = 2; // ㅇㄹ재시도: the operation runs again
+// How often one operation is tried again before its error counts as ㅇㄹ실패.
+constexpr int kMostRetries = 3;
 constexpr char kTrueText[] = "True";
 constexpr char kFalseText[] = "False";
 
@@ -74,12 +79,18 @@ DataBindings::DataBindings(ProgramRunner& runner, objects::Component& window, st
     database::qt::WindowDataOptions options;
     options.baseFolder = std::move(baseFolder);
     options.showMessage = [this](const std::string& text, const std::string& caption) { showMessage(text, caption); };
+    options.loginPrompt = [this](const database::ConnectionTarget& target) { return askLogin(target); };
     data_ = std::make_unique<database::qt::WindowData>(window, std::move(options));
     data_->onChanged = [this](const objects::Component& source) { refresh(source); };
 }
 
 DataBindings::~DataBindings() {
     data_->onChanged = nullptr;
+    for (const ObjectHandle handle : queries_)
+        if (HostObject* query = runner_.record(handle)) {
+            query->readLines = nullptr;
+            query->writeLines = nullptr;
+        }
     // The grids stop reading the rows before the data sets go.
     for (const ObjectHandle handle : bound_)
         if (HostObject* object = runner_.record(handle); object && object->kind == kind::DBGrid)
@@ -88,8 +99,8 @@ DataBindings::~DataBindings() {
 }
 
 void DataBindings::showMessage(const std::string& text, const std::string& caption) {
-    if (caption == database::texts::DatabaseErrorCaption() && acting_ != core::kNoObject) {
-        report(acting_, text);
+    if (caption == database::texts::DatabaseErrorCaption() && acting_.object != core::kNoObject) {
+        report(acting_.object, text);
         return;
     }
     if (runner_.settings_.errorsToStderr) {
@@ -99,15 +110,33 @@ void DataBindings::showMessage(const std::string& text, const std::string& capti
     runner_.prompter().ask(QMessageBox::Critical, FromCp949(caption), FromCp949(text), {QStringLiteral("확인")}, 0, 0);
 }
 
+std::optional<database::Login> DataBindings::askLogin(const database::ConnectionTarget& target) {
+    Prompter& prompter = runner_.prompter();
+    if (!prompter.scripted())
+        return components::AskLogin(QApplication::activeWindow(), target);
+    QString answer;
+    if (!prompter.takeChoice(QStringLiteral("로그인 ") + FromCp949(target.database), answer))
+        return std::nullopt;
+    answer = answer.trimmed();
+    const qsizetype blank = answer.indexOf(QLatin1Char(' '));
+    return database::Login{ToCp949(blank < 0 ? answer : answer.left(blank)),
+                           blank < 0 ? std::string() : ToCp949(answer.mid(blank + 1))};
+}
+
 void DataBindings::report(ObjectHandle object, const std::string& text) {
-    const ObjectHandle saved = std::exchange(acting_, core::kNoObject);
+    const Acting saved = std::exchange(acting_, Acting{});
     const auto written = runner_.fire(object, kEventDatabaseError,
                                       {{"_내용", core::Value::text(text)}, {"_결과", core::Value::number(kErrorFail)}});
-    const double action = written && written->size() > 1 ? (*written)[1].asNumber() : kErrorFail;
-    // ㅇㄹ취소 and ㅇㄹ재시도 end the operation without a box; an operation is not tried again.
+    double action = written && written->size() > 1 ? (*written)[1].asNumber() : kErrorFail;
+    // A retry that cannot be made any more counts as ㅇㄹ실패; ㅇㄹ취소 ends the operation
+    // without a box.
+    if (action == kErrorRetry && !saved.mayRetry)
+        action = kErrorFail;
     if (action == kErrorFail)
         showMessage(text, database::texts::DatabaseErrorCaption());
     acting_ = saved;
+    if (action == kErrorRetry)
+        acting_.retryAsked = true;
 }
 
 bool DataBindings::act(ObjectHandle object, const std::function<void()>& operation) {
@@ -116,13 +145,22 @@ bool DataBindings::act(ObjectHandle object, const std::function<void()>& operati
     if (record && record->kind != kind::Table && record->kind != kind::SQL)
         if (objects::Component* source = sourceOf(*record))
             reported = handleOfComponent(*source);
-    const ObjectHandle saved = std::exchange(acting_, reported);
-    bool finished = true;
-    try {
-        operation();
-    } catch (const database::DatabaseError& error) {
-        finished = false;
-        report(reported, error.what());
+    const Acting saved = std::exchange(acting_, Acting{reported});
+    // The data layer reports most errors itself (showMessage), some by throwing: either way
+    // event 53 may ask for the operation again.
+    bool finished = false;
+    for (int retries = 0;; ++retries) {
+        acting_.mayRetry = retries < kMostRetries;
+        acting_.retryAsked = false;
+        try {
+            operation();
+            finished = true;
+        } catch (const database::DatabaseError& error) {
+            finished = false;
+            report(reported, error.what());
+        }
+        if (!acting_.retryAsked)
+            break;
     }
     acting_ = saved;
     if (HostObject* source = runner_.record(reported); source && source->model &&
@@ -156,6 +194,8 @@ database::qt::DataSetModel* DataBindings::gridModel(const HostObject& grid) {
 void DataBindings::bind(const std::vector<ObjectHandle>& objects) {
     for (const ObjectHandle handle : objects) {
         HostObject* object = runner_.record(handle);
+        if (object && object->model && object->kind == kind::SQL)
+            connectQueryText(handle);
         if (!object || !object->model || !object->widget)
             continue;
         if (object->kind == kind::DBGrid)
@@ -169,12 +209,44 @@ void DataBindings::bind(const std::vector<ObjectHandle>& objects) {
     }
 }
 
+void DataBindings::fireOpeningEvents() {
+    for (const auto& owned : data_->window().components()) {
+        const objects::Component& source = *owned;
+        const bool table = source.kind() == kind::Table;
+        if (!table && source.kind() != kind::SQL)
+            continue;
+        const char* storedOpen = table ? "QVActive" : "QVAccept";
+        if (!source.HasProperty(storedOpen) || !source.GetBoolean(storedOpen))
+            continue;
+        const ObjectHandle handle = handleOfComponent(source);
+        runner_.fire(handle, kEventBeforeOpen);
+        if (data_->DataOf(source))
+            runner_.fire(handle, kEventAfterOpen);
+    }
+}
+
 void DataBindings::refresh(const objects::Component& source) {
     for (const ObjectHandle handle : bound_) {
         HostObject* object = runner_.record(handle);
         if (object && object->live && sourceOf(*object) == &source)
             show(handle);
     }
+}
+
+void DataBindings::connectQueryText(ObjectHandle handle) {
+    HostObject& object = *runner_.record(handle);
+    database::QueryObject* query = data_->QueryOf(*object.model);
+    if (!query)
+        return;
+    queries_.push_back(handle);
+    object.readLines = [query] {
+        const QString text = MemoText(query->QVSQL());
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    };
+    // A new text of an open query is refused through event 53 and the "DBError" box.
+    object.writeLines = [this, handle, query](const QStringList& lines) {
+        act(handle, [&] { query->SetQVSQL(StoredMemoText(lines.join(QLatin1Char('\n')))); });
+    };
 }
 
 void DataBindings::connectControl(ObjectHandle handle) {
@@ -221,8 +293,11 @@ void DataBindings::connectGrid(ObjectHandle handle) {
                     return;
                 HostObject* grid = runner_.record(handle);
                 DataSet* rows = grid ? rowsOf(*grid) : nullptr;
-                if (rows && rows->RecordNumber() != current.row() + 1)
-                    act(handle, [rows, &current] { rows->MoveTo(current.row() + 1); });
+                if (!rows || rows->RecordNumber() == current.row() + 1)
+                    return;
+                const ObjectHandle source = handleOfComponent(*sourceOf(*grid));
+                if (act(handle, [rows, &current] { rows->MoveTo(current.row() + 1); }))
+                    runner_.fire(source, kEventAfterMove);
             });
 }
 

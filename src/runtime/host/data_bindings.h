@@ -11,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ class ProgramRunner;
 struct HostObject;
 using ObjectHandle = core::ObjectHandle;
 
+// The events of table and query objects.
+constexpr int kEventDatabaseError = 53;
+constexpr int kEventAfterConnect = 54;
+constexpr int kEventBeforeConnect = 55;
+constexpr int kEventAfterClose = 57;
+constexpr int kEventAfterOpen = 58;
+constexpr int kEventBeforeClose = 59;
+constexpr int kEventBeforeOpen = 60;
+constexpr int kEventAfterMove = 61;
+
 class DataBindings final : public QObject {
     Q_OBJECT
 public:
@@ -34,13 +45,17 @@ public:
     database::qt::WindowData& data() { return *data_; }
     // Connects the controls of the window's data-aware objects and shows their values.
     void bind(const std::vector<ObjectHandle>& objects);
+    // The tables and queries stored open opened while the window loaded, when no event could
+    // run: their opening events (60, then 58 when it opened) run once the window has loaded.
+    void fireOpeningEvents();
     // Shows every object bound to the source again.
     void refresh(const objects::Component& source);
     // A bound object's source or field changed: it shows its new value.
     void show(ObjectHandle object);
 
     // Runs a database operation of a table, query or grid: a DatabaseError raised inside
-    // goes through event 53 of the object (or of the grid's source) and its box; then the
+    // goes through event 53 of the object (or of the grid's source) and its box; a handler
+    // answering ㅇㄹ재시도 has the operation run again, at most kMostRetries times. Then the
     // bound views follow. Returns whether the operation finished.
     bool act(ObjectHandle object, const std::function<void()>& operation);
     // The data set of a table or query object, or of a grid's or bound object's source; null
@@ -53,7 +68,14 @@ public:
 
 private:
     void showMessage(const std::string& text, const std::string& caption);
+    // The login prompt of a connection that asks for one; a replay answers it with the user
+    // name and the password separated by the first blank, or 취소.
+    std::optional<database::Login> askLogin(const database::ConnectionTarget& target);
+    // Event 53 and, when its handler answers ㅇㄹ실패 (or asks for a retry that cannot be
+    // made), the "DBError" box. A retry that may be made is run by the operation under way.
     void report(ObjectHandle object, const std::string& text);
+    // A query's 질의어: the text lists bound to it read and set its SQL text.
+    void connectQueryText(ObjectHandle handle);
     void connectControl(ObjectHandle handle);
     void connectGrid(ObjectHandle handle);
     void showGrid(HostObject& grid);
@@ -64,7 +86,15 @@ private:
     ProgramRunner& runner_;
     std::unique_ptr<database::qt::WindowData> data_;
     std::vector<ObjectHandle> bound_;
-    ObjectHandle acting_ = core::kNoObject;
+    std::vector<ObjectHandle> queries_;
+    // The operation under way (act): its table or query, whether its errors may still ask for
+    // a retry, and whether one did.
+    struct Acting {
+        ObjectHandle object = core::kNoObject;
+        bool mayRetry = false;
+        bool retryAsked = false;
+    };
+    Acting acting_;
     int showing_ = 0; // values being shown: the controls' change signals are not the user's
 };
 

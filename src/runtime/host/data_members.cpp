@@ -37,15 +37,6 @@ using database::FieldType;
 using database::FieldValue;
 using M = MemberId;
 
-// Events of the data sets.
-constexpr int kEventAfterConnect = 54;
-constexpr int kEventBeforeConnect = 55;
-constexpr int kEventAfterClose = 57;
-constexpr int kEventAfterOpen = 58;
-constexpr int kEventBeforeClose = 59;
-constexpr int kEventBeforeOpen = 60;
-constexpr int kEventAfterMove = 61;
-
 // 자료형 (ㅈㄹ…).
 constexpr double kKindText = 1;
 constexpr double kKindTruth = 5;
@@ -450,11 +441,14 @@ Value ProgramRunner::dataMember(HostObject& object, ObjectHandle handle, MemberI
         case M::FieldPosition: return Value::number(static_cast<double>(field));
         case M::FieldIsNull: return Value::truth(std::holds_alternative<std::monostate>(value));
         default: {
-            // The column caption is the field's name until the program sets it.
+            // The column caption is the field's name and the default the database's own until
+            // the program sets them.
             const auto found = object.kept.find(member);
             if (found != object.kept.end())
                 return found->second;
-            return Value::text(member == M::FieldLabel ? info.name : std::string());
+            if (member == M::FieldLabel)
+                return Value::text(info.name);
+            return Value::text(member == M::FieldDefault ? info.defaultExpression : std::string());
         }
         }
     }

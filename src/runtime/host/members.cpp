@@ -106,7 +106,8 @@ Value ProgramRunner::memberGet(HostObject& object, ObjectHandle handle, Member m
         if (auto* combo = As<QComboBox>(object))
             return Value::text(ToCp949(combo->currentText()));
         WrongKind();
-    case Member::Lines: {
+    case Member::Lines:
+    case Member::QueryLines: {
         LinesOf(object); // the kind check
         const ObjectHandle list = newAuxiliary(script::typeCodeOfClassName("TStringList"));
         objects_[list].owner = handle;
@@ -211,7 +212,8 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
             return;
         }
         WrongKind();
-    case Member::Lines: {
+    case Member::Lines:
+    case Member::QueryLines: {
         const ObjectHandle source = value.asObject();
         HostObject* from = record(source);
         if (!from || !from->live)

@@ -123,6 +123,8 @@ ObjectHandle ProgramRunner::createWindow(const std::string& storedName, const st
         loaded.view->model().GetBoolean("MainFormed"))
         mainWindow_ = loaded.handle;
     const ObjectHandle handle = loaded.handle;
+    if (loaded.data)
+        loaded.data->fireOpeningEvents();
     fire(handle, kEventCreate);
     if (isLive(handle) && show && !ended_)
         showWindow(handle);

@@ -27,6 +27,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -97,6 +98,10 @@ struct HostObject {
     int kind = -1; // objects::ObjectKind; -1 for auxiliary objects
     ObjectHandle owner = core::kNoObject; // a bound auxiliary object: the object it acts on
     std::vector<std::string> lines;       // a free text list
+    // Lines kept by something other than a widget (a query's SQL text): the text lists bound
+    // to the object read and write them through these.
+    std::function<QStringList()> readLines;
+    std::function<void(const QStringList&)> writeLines;
     // Drawing: a window's, label's or picture box's own surface (made on first use); what a
     // canvas, pen, brush, bitmap or canvas font acts on.
     std::shared_ptr<Surface> surface;

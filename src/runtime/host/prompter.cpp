@@ -17,6 +17,10 @@ bool Prompter::takeAnswer(const QString& dialog, QString& answer) {
     return true;
 }
 
+bool Prompter::takeChoice(const QString& dialog, QString& answer) {
+    return takeAnswer(dialog, answer) && answer.trimmed() != QStringLiteral("취소");
+}
+
 int Prompter::ask(QMessageBox::Icon icon, const QString& caption, const QString& text, const QStringList& buttons,
                   int defaultButton, int escape, const QPixmap& picture) {
     if (scripted_) {

@@ -33,6 +33,8 @@ public:
     // A scripted answer for the dialogs that are not boxes (file, colour, font): the queued
     // text, or nothing when there is none (reported as unanswered).
     bool takeAnswer(const QString& dialog, QString& answer);
+    // As takeAnswer, but the answer 취소 cancels the dialog: false then as well.
+    bool takeChoice(const QString& dialog, QString& answer);
 
 private:
     bool scripted_ = false;

@@ -12,6 +12,8 @@
 namespace hanu::runtime::host {
 
 QStringList LinesOf(const HostObject& object) {
+    if (object.readLines)
+        return object.readLines();
     if (auto* list = qobject_cast<QListWidget*>(object.widget.data())) {
         QStringList lines;
         for (int i = 0; i < list->count(); ++i)
@@ -39,6 +41,10 @@ QStringList LinesOf(const HostObject& object) {
 }
 
 void SetLines(HostObject& object, const QStringList& lines) {
+    if (object.writeLines) {
+        object.writeLines(lines);
+        return;
+    }
     if (auto* list = qobject_cast<QListWidget*>(object.widget.data())) {
         list->clear();
         list->addItems(lines);

@@ -1,5 +1,5 @@
-// The lines a text list acts on: a list box's, a combo box's or a memo's, or a free list's
-// own (CP949). Any other object is the wrong kind (error 34).
+// The lines a text list acts on: a list box's, a combo box's or a memo's, a query's SQL text,
+// or a free list's own (CP949). Any other object is the wrong kind (error 34).
 #pragma once
 
 #include "runtime/host/program_runner.h"

@@ -167,6 +167,7 @@ constexpr MemberRow kRows[] = {
     {M::Caption, F::Widget, "제목", kCaptioned},
     {M::Text, F::Widget, "문자", kEditText},
     {M::Lines, F::Widget, "내용", kLineHolders},
+    {M::QueryLines, F::Widget, "질의어", kQuery},
     {M::Left, F::Widget, "좌변", kWidgets},
     {M::Top, F::Widget, "윗변", kWidgets},
     {M::Width, F::Widget, "폭", kWidgets},

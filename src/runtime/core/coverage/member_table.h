@@ -22,8 +22,8 @@ enum class MemberFamily : int {
 };
 
 enum class MemberId : int {
-    // Widgets, windows, menu items, timers and text lists.
-    Caption, Text, Lines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name,
+    // Widgets, windows, menu items, timers and text lists (QueryLines: a query's SQL text).
+    Caption, Text, Lines, QueryLines, Left, Top, Width, Height, ClientWidth, ClientHeight, Visible, Showing, Enabled, Name,
     Handle, ParentWindow, Color, Checked, Interval, Spare, ModalResult, ItemIndex, Modified, SelectedText, Focused,
     Hint, Show, Hide, Close, ShowModal, Press, Click, Focus, SelectAll, Clear, Resize, SetBounds, Raise, Lower,
     Repaint, Update, Copy, Cut, Paste, Count, WholeText, Add, Insert, Delete, Line, IndexOf, Font, Background,

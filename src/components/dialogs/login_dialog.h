@@ -6,11 +6,11 @@
 
 class QWidget;
 
-namespace hanu::editors::database_wizard {
+namespace hanu::components {
 
 std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionTarget& target);
 
 // A LoginPrompt that asks through AskLogin over `parent`.
 database::LoginPrompt LoginPromptOver(QWidget* parent);
 
-} // namespace hanu::editors::database_wizard
+} // namespace hanu::components

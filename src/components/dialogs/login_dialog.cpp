@@ -1,4 +1,4 @@
-#include "editors/database_wizard/login_dialog.h"
+#include "components/dialogs/login_dialog.h"
 
 #include "components/qt_text.h"
 
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace hanu::editors::database_wizard {
+namespace hanu::components {
 namespace {
 
 constexpr const char* kLoginCaption = "데이터베이스 로그인";
@@ -20,9 +20,9 @@ constexpr const char* kPasswordLabel = "암호:";
 std::optional<database::Login> AskLogin(QWidget* parent, const database::ConnectionTarget& target) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QString::fromUtf8(kLoginCaption) + QStringLiteral(" - ") +
-                          components::FromCp949(target.database.empty() ? target.host : target.database));
+                          FromCp949(target.database.empty() ? target.host : target.database));
     auto* layout = new QFormLayout(&dialog);
-    auto* user = new QLineEdit(components::FromCp949(target.user), &dialog);
+    auto* user = new QLineEdit(FromCp949(target.user), &dialog);
     auto* password = new QLineEdit(&dialog);
     password->setEchoMode(QLineEdit::Password);
     layout->addRow(QString::fromUtf8(kUserLabel), user);
@@ -43,4 +43,4 @@ database::LoginPrompt LoginPromptOver(QWidget* parent) {
     return [owner](const database::ConnectionTarget& target) { return AskLogin(owner.data(), target); };
 }
 
-} // namespace hanu::editors::database_wizard
+} // namespace hanu::components
