@@ -255,7 +255,8 @@ void syncDataGrid(QWidget& view, const Component& object) {
     }
 }
 
-// The fixed rows and columns of a text grid are its headers.
+// The fixed rows and columns of a text grid are its headers, as wide and high as the fixed
+// cells they stand for, and as empty as those cells start.
 void syncGrid(QWidget& view, const Component& object) {
     auto& grid = as<QTableWidget>(view);
     const int columns = std::max(0, IntegerOf(object, "ColCount", kGridDefaultCount));
@@ -266,8 +267,14 @@ void syncGrid(QWidget& view, const Component& object) {
     grid.setRowCount(std::max(0, rows - fixedRows));
     grid.horizontalHeader()->setVisible(fixedRows > 0);
     grid.verticalHeader()->setVisible(fixedColumns > 0);
-    grid.horizontalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth));
-    grid.verticalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight));
+    const int columnWidth = IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth);
+    const int rowHeight = IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight);
+    grid.horizontalHeader()->setDefaultSectionSize(columnWidth);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.setHorizontalHeaderLabels(QStringList(grid.columnCount(), QString()));
+    grid.setVerticalHeaderLabels(QStringList(grid.rowCount(), QString()));
+    grid.horizontalHeader()->setMinimumHeight(std::max(0, fixedRows) * rowHeight);
+    grid.verticalHeader()->setMinimumWidth(std::max(0, fixedColumns) * columnWidth);
 }
 
 void syncScrollBar(QWidget& view, const Component& object) {

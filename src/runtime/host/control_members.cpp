@@ -141,9 +141,12 @@ void KeepMemoWithin(QPlainTextEdit& memo, int limit, int position, int added) {
     }
 }
 
-void ApplyScrollBars(QPlainTextEdit& memo, int bars) {
-    memo.setHorizontalScrollBarPolicy((bars & kScrollHorizontal) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    memo.setVerticalScrollBarPolicy((bars & kScrollVertical) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+// The scroll bars (ㅅㅇ…) of a memo, always shown, or of a grid, shown when its cells need them.
+void ApplyScrollBars(QAbstractScrollArea& area, int bars) {
+    const Qt::ScrollBarPolicy shown =
+        qobject_cast<QPlainTextEdit*>(&area) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    area.setHorizontalScrollBarPolicy((bars & kScrollHorizontal) ? shown : Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy((bars & kScrollVertical) ? shown : Qt::ScrollBarAlwaysOff);
 }
 
 void ApplyHideSelection(QWidget& widget, bool hide) {
@@ -203,6 +206,11 @@ void ProgramRunner::initControl(HostObject& object) {
             ApplyScrollBars(*memo, static_cast<int>(keptValue(object, Member::ScrollBars).asNumber()));
             memo->setTabChangesFocus(!keptValue(object, Member::WantTabs).asTruth());
         }
+        break;
+    case kind::StringGrid:
+    case kind::DBGrid:
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(object.widget.data()))
+            ApplyScrollBars(*area, static_cast<int>(keptValue(object, Member::ScrollBars).asNumber()));
         break;
     case kind::ListBox:
     case kind::ComboBox:
@@ -392,7 +400,7 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
         return set ? Value() : Value::truth(memo.lineWrapMode() != QPlainTextEdit::NoWrap);
     }
     case Member::ScrollBars:
-        return kept([&](const Value& value) { ApplyScrollBars(As<QPlainTextEdit>(object), WholeArgument(value)); });
+        return kept([&](const Value& value) { ApplyScrollBars(As<QAbstractScrollArea>(object), WholeArgument(value)); });
     case Member::WantReturns: return kept({});
     case Member::WantTabs:
         return kept([&](const Value& value) { As<QPlainTextEdit>(object).setTabChangesFocus(!value.asTruth()); });

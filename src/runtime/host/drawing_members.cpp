@@ -120,6 +120,9 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
                 if (box)
                     box->setPicture(raw->image);
             };
+        } else if (object->kind == kind::StringGrid) {
+            // A text grid's canvas draws into the cell being painted (칸을 그릴때) and holds no
+            // picture otherwise.
         } else if (widget && object->kind != kind::Form && object->kind != kind::Label) {
             // A control that paints itself shows its layer on a see-through child over it.
             QPointer<QWidget> overlay = new LayerOverlay(*widget, surface);
@@ -143,7 +146,7 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
         surfaces_.push_back(surface);
     }
     // A layer (and an empty picture) covers its owner.
-    if (widget && (object->kind != kind::MulImage || object->surface->image.isNull()))
+    if (widget && object->kind != kind::StringGrid && (object->kind != kind::MulImage || object->surface->image.isNull()))
         object->surface->cover(widget->size());
     return object->surface;
 }
@@ -315,7 +318,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         Surface& source = sourceOf(ArgumentAt(args, 4));
         source.finish();
         const QRect to = Rect(args, 0);
-        const QImage copied = source.image.copy(Rect(args, 5)).scaled(to.size());
+        const QImage copied = source.image.copy(Rect(args, 5).translated(-source.origin)).scaled(to.size());
         CopyByMode(surface(), to, copied);
         return {};
     }
@@ -356,8 +359,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::CanvasPixel: {
         Surface& target = surface();
         target.finish();
-        const int x = WholeArgument(ArgumentAt(args, 0));
-        const int y = WholeArgument(ArgumentAt(args, 1));
+        const int x = WholeArgument(ArgumentAt(args, 0)) - target.origin.x();
+        const int y = WholeArgument(ArgumentAt(args, 1)) - target.origin.y();
         if (!target.image.valid(x, y))
             return number(kNoColor);
         if (args.size() > 2 && args[2].asNumber() >= 0) {

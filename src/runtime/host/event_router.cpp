@@ -132,6 +132,9 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
             return (*result)[1].asNumber();
         });
     }
+    // A grid's click is the user moving its current cell (cellMoved).
+    if (object.kind == kind::StringGrid)
+        watched.genericClick = false;
     watched.swallowMouse = object.kind == kind::Label || object.kind == kind::Panel ||
                            object.kind == kind::GroupBox || object.kind == kind::MultiLabel;
     widget->setMouseTracking(true);
@@ -261,8 +264,20 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
     }
 }
 
+void EventRouter::cellMoved(core::ObjectHandle grid) {
+    if (pressed_)
+        pendingCellClicks_.insert(grid);
+    else
+        clicked(grid);
+}
+
 bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
+    QPoint at = event.position().toPoint();
+    // A text grid counts positions in its client area, fixed cells included.
+    if (HostObject* owner = runner_.record(watched.handle);
+        owner && owner->kind == kind::StringGrid && owner->widget && owner->widget != &widget &&
+        owner->widget->isAncestorOf(&widget))
+        at = widget.mapTo(owner->widget.data(), at) - owner->widget->contentsRect().topLeft();
     EventArgs args;
     if (event.type() != QEvent::MouseMove)
         args.emplace_back("버튼", Value::number(ButtonCode(event.button())));
@@ -287,7 +302,7 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
         runner_.fire(watched.handle, kMouseUp, args);
         // A right release then opens the object's popup menu.
         if (event.button() == Qt::RightButton && alive)
-            runner_.popUpMenu(watched.handle, widget.mapToGlobal(at));
+            runner_.popUpMenu(watched.handle, event.globalPosition().toPoint());
         const bool click = event.button() == Qt::LeftButton && watched.genericClick && pressed_ == &widget &&
                            noClickRelease_ != &widget && alive && widget.rect().contains(at);
         if (event.button() == Qt::LeftButton) {
@@ -295,6 +310,8 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
             noClickRelease_ = nullptr;
         }
         if (click)
+            clicked(watched.handle);
+        else if (event.button() == Qt::LeftButton && pendingCellClicks_.erase(watched.handle) > 0 && alive)
             clicked(watched.handle);
         break;
     }

@@ -71,6 +71,7 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
     case MemberFamily::Data: result = dataMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Scroll: result = scrollMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Frame: result = frameMember(object, handle, handler->id, mode, assigned); break;
+    case MemberFamily::Grid: result = gridMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);
     case MemberFamily::Count: throw std::logic_error("a member row without a family");
     }

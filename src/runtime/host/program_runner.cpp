@@ -221,6 +221,8 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
         HostObject& object = objects_.at(handle);
         initCommon(handle, object);
         initControl(object);
+        if (object.kind == kind::StringGrid)
+            initGrid(handle, object);
         const std::string popup = object.model->QVPopMenu();
         if (const auto item = window.design.find(platform::upperName(popup)); !popup.empty() && item != window.design.end())
             object.common.popup = item->second;

@@ -52,6 +52,7 @@ class EventRouter;
 class PrintJob;
 struct PrintState;
 class DataBindings;
+struct GridState;
 
 // What the file, colour and font dialog objects keep (texts in CP949).
 struct DialogState {
@@ -115,6 +116,7 @@ struct HostObject {
     std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
     std::shared_ptr<Surface> picture;    // the fill picture of a dock, gauge or effect label, made on first use
     std::shared_ptr<TrayBoard> tray;     // a drawing board's tray icon and canvases, made on first use
+    std::shared_ptr<GridState> grid;     // a text grid's fixed cells, colours and options
     CommonState common;
     // Members a class keeps as values without a widget setting behind them (caption colours
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
@@ -294,6 +296,13 @@ public:
     // Table, query, field and data grid members and the data bindings (data_members.cpp).
     Value dataMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                      std::span<const Value> args, const Value* assigned);
+    // The text grid's members, its options object's and the fixed colour of both grids
+    // (grid_members.cpp).
+    Value gridMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     std::span<const Value> args, const Value* assigned);
+    // A text grid's cells, sizes, colours and options from its stored properties, its painting
+    // and editing, and the events of its current cell, moved sections and scroll bars.
+    void initGrid(ObjectHandle handle, HostObject& object);
     // The data of a loaded window; null for a window that is gone.
     DataBindings* dataOf(ObjectHandle window);
 

@@ -4,6 +4,7 @@
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/program_runner.h"
+#include "runtime/host/text_grid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTimer>
 #include <iostream>
 
@@ -315,6 +317,8 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
         SendKey(*widget, combination.key(), combination.keyboardModifiers(),
                 KeyText(combination.key(), combination.keyboardModifiers()));
     } else if (command == QLatin1String("choose")) {
+        if (auto* table = qobject_cast<QTableView*>(widget))
+            return chooseCell(*table, rest);
         int row = 0;
         if (!ToInt(rest, row) || row < 0)
             return {kReplayCannotRun, QStringLiteral("choose needs an entry number")};
@@ -335,6 +339,25 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
     } else {
         return {kReplayCannotRun, QStringLiteral("unknown command")};
     }
+    return {};
+}
+
+ReplayDriver::Failure ReplayDriver::chooseCell(QTableView& table, const QString& rest) {
+    const QStringList numbers = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int row = 0;
+    int column = 0;
+    if (numbers.size() != 2 || !ToInt(numbers[0], row) || !ToInt(numbers[1], column))
+        return {kReplayCannotRun, QStringLiteral("choose needs a row and a column")};
+    // A text grid numbers its cells with the fixed ones; they are its headers, not cells to click.
+    if (HostObject* grid = runner_.record(runner_.handleOfWidget(&table)); grid && grid->grid) {
+        row -= grid->grid->fixedRows;
+        column -= grid->grid->fixedCols;
+    }
+    const QModelIndex cell = table.model() ? table.model()->index(row, column) : QModelIndex();
+    if (!cell.isValid())
+        return {kReplayCannotRun, QStringLiteral("no such cell")};
+    table.scrollTo(cell);
+    mouseClick(*table.viewport(), table.visualRect(cell).center(), false);
     return {};
 }
 

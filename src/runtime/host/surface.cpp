@@ -70,6 +70,7 @@ QPainter* Surface::painter() {
             painter_.reset();
             return nullptr;
         }
+        painter_->translate(-origin);
     }
     modified = true;
     QPen qpen(PenStyleOf(pen.style));

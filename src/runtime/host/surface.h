@@ -55,6 +55,8 @@ public:
     BrushState brush;
     FontState font;
     QPoint position;
+    // Where the image sits in its owner's drawing coordinates (a grid cell being painted).
+    QPoint origin;
     int copyMode = 0;
     QColor transparent = QColor(Qt::transparent); // 투명색 of a bitmap; invalid when none
     bool modified = false;

@@ -18,7 +18,7 @@ namespace hanu::runtime::core {
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
     Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, PictureImage, MultiButton, Tray, Dialog, Print,
-    Function, Component, Browser, Media, Data, Scroll, Frame, Refused, Count
+    Function, Component, Browser, Media, Data, Scroll, Frame, Grid, Refused, Count
 };
 
 enum class MemberId : int {
@@ -124,7 +124,19 @@ enum class MemberId : int {
     GridCol, GridRow, GridColCount, GridRowCount, GridFixedCols, GridFixedRows, GridLineWidth, GridRowHeight,
     GridDefaultDrawing, GridShowPictures, GridShowMemos, GridReadOnly, GridColWidth, GridCaption, GridCellRead,
     GridCellWrite, GridSaveFile,
-    BindSource, BindField,
+    BindSource, BindField, GridCopy, GridCut, GridPaste,
+    // The text grid, its options object and the fixed colour both grids have.
+    TextGridCellLeft, TextGridCellTop, TextGridRowAt, TextGridColAt, TextGridCellRead, TextGridCellWrite,
+    TextGridDeleteCol, TextGridDeleteRow, TextGridMoveCol, TextGridMoveRow, TextGridCol, TextGridRow,
+    TextGridColCount, TextGridRowCount, TextGridColWidth, TextGridRowHeight, TextGridDefaultColWidth,
+    TextGridDefaultDrawing, GridFixedColor, TextGridEvenColor, TextGridOddColor, TextGridFixedTile,
+    TextGridOddTile, TextGridEvenTile, TextGridFixedCols, TextGridFixedRows, TextGridHeight, TextGridLineWidth,
+    TextGridWidth, TextGridLeftCol, TextGridRowHeightOf, TextGridTopRow, TextGridVisibleCols, TextGridVisibleRows,
+    TextGridOptions,
+    GridOptionFixedVertLine, GridOptionFixedHorzLine, GridOptionRangeSelect, GridOptionVertLine,
+    GridOptionHorzLine, GridOptionDrawFocusSelected, GridOptionRowSizing, GridOptionColSizing, GridOptionEditing,
+    GridOptionRowMoving, GridOptionColMoving, GridOptionTabs, GridOptionRowSelect, GridOptionThumbTracking,
+    GridOptionAlwaysShowEditor,
     // Members refused on this system (error 103).
     Refused,
     Count_,
