@@ -45,6 +45,14 @@ void CaptionedArea::setOutline(Outline outline) {
     update();
 }
 
+void CaptionedArea::setBevels(Bevel inner, int bevelWidth, int borderWidth) {
+    inner_ = inner;
+    bevelWidth_ = std::max(1, bevelWidth);
+    borderWidth_ = std::max(0, borderWidth);
+    setLineWidth(bevelWidth_);
+    update();
+}
+
 void CaptionedArea::setCaption(const QString& caption) {
     caption_ = caption;
     update();
@@ -157,7 +165,7 @@ void CaptionedArea::paintCaption(QPainter& painter, const QRect& area) const {
     QRect textArea = area.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     if (outline_ == Outline::ToolBar)
         textArea.setLeft(kToolBarHandleWidth + kCaptionMargin);
-    const QFont captionFont = hasFont_ ? captionFont_ : font();
+    const QFont captionFont = this->captionFont();
     painter.setFont(captionFont);
     painter.setPen(ink_);
     if (glyph_.isNull()) {
@@ -186,6 +194,13 @@ void CaptionedArea::paintEvent(QPaintEvent* event) {
     paintCaption(painter, area);
     painter.end();
     QFrame::paintEvent(event);
+    if (inner_ != Bevel::None) {
+        const int outer = frameShape() == QFrame::NoFrame ? 0 : bevelWidth_;
+        const int inset = outer + borderWidth_;
+        QPainter bevel(this);
+        qDrawShadePanel(&bevel, area.adjusted(inset, inset, -inset, -inset), palette(), inner_ == Bevel::Lowered,
+                        bevelWidth_);
+    }
     if (outline_ == Outline::Dashed) {
         QPainter outline(this);
         outline.setPen(QPen(Qt::black, 1, Qt::DashLine));

@@ -18,6 +18,8 @@ public:
     // Dashed: the outline the designer draws around a graphic object, which has none of its own.
     // Flat, Ellipse, TopTab, BottomTab and Polygon: the shapes of the multi-button's styles.
     enum class Outline { None, Raised, Sunken, Dashed, Dock, ToolBar, Flat, Ellipse, TopTab, BottomTab, Polygon };
+    // A panel's second bevel, drawn inside its outline.
+    enum class Bevel { None, Lowered, Raised };
     // How a picture fills the area.
     enum class Placement { TopLeft, Centre, Stretch, Tile };
 
@@ -28,10 +30,14 @@ public:
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
     void setFill(const QColor& fill, const QColor& ink);
+    const QColor& fill() const { return fill_; }
+    const QColor& ink() const { return ink_; }
     // A transparent area paints only its caption and outline over its parent.
     void setTransparent(bool transparent);
     void setCaptionAlignment(Qt::Alignment alignment);
     void setCaptionFont(const QFont& font);
+    // A panel's bevels: the inner one, the width of each, and the border kept between them.
+    void setBevels(Bevel inner, int bevelWidth, int borderWidth);
     // A picture drawn under the caption (a null image for none).
     void setPicture(const QImage& picture, Placement placement);
     const QImage& picture() const { return picture_; }
@@ -41,11 +47,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The caption and the glyph over the fill, the picture and the outline.
+    virtual void paintCaption(QPainter& painter, const QRect& area) const;
+    QFont captionFont() const { return hasFont_ ? captionFont_ : font(); }
 
 private:
     void paintOutline(QPainter& painter, const QRect& area) const;
     void paintPicture(QPainter& painter, const QRect& area) const;
-    void paintCaption(QPainter& painter, const QRect& area) const;
 
     Outline outline_;
     QString caption_;
@@ -58,6 +66,9 @@ private:
     QImage picture_;
     Placement placement_ = Placement::TopLeft;
     QPixmap glyph_;
+    Bevel inner_ = Bevel::None;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
 };
 
 } // namespace hanu::components

@@ -5,6 +5,7 @@
 #include "components/file_view.h"
 #include "components/folder_tree.h"
 #include "components/gauge.h"
+#include "components/multi_button.h"
 #include "components/shaped_window.h"
 #include "components/property_readers.h"
 #include "components/stored_pictures.h"
@@ -44,14 +45,8 @@ constexpr int kGridDefaultRowHeight = 24;
 // A data grid without columns shows a row of empty cells.
 constexpr int kDataGridEmptyColumns = 3;
 constexpr int kDataGridEmptyRows = 1;
-// The outline of each multi-button style, in the order of the style's values: plain,
-// picture only, ellipse, top tab, bottom tab, glass, low, polygon, shaded, internet.
-constexpr CaptionedArea::Outline kMultiButtonOutlines[] = {
-    CaptionedArea::Outline::Raised,  CaptionedArea::Outline::None,      CaptionedArea::Outline::Ellipse,
-    CaptionedArea::Outline::TopTab,  CaptionedArea::Outline::BottomTab, CaptionedArea::Outline::Raised,
-    CaptionedArea::Outline::Flat,    CaptionedArea::Outline::Polygon,   CaptionedArea::Outline::Raised,
-    CaptionedArea::Outline::Flat,
-};
+// The last glyph layout (ㄱㅇ하).
+constexpr int kLastButtonLayout = static_cast<int>(MultiButton::Layout::Bottom);
 // The gauge's last colour style and direction, as stored.
 constexpr int kGaugeThreeColours = 2;
 constexpr int kGaugeLastDirection = 5;
@@ -105,6 +100,7 @@ QWidget* makeLabel(QWidget* parent) {
 }
 
 QWidget* makeRaised(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Raised, parent); }
+QWidget* makeMultiButton(QWidget* parent) { return new MultiButton(parent); }
 QWidget* makeSunken(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Sunken, parent); }
 QWidget* makeDock(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::Dock, parent); }
 QWidget* makeToolBar(QWidget* parent) { return new CaptionedArea(CaptionedArea::Outline::ToolBar, parent); }
@@ -168,13 +164,23 @@ void syncBitBtn(QWidget& view, const Component& object) {
         button.setIconSize(glyph.deviceIndependentSize().toSize());
 }
 
+// A multi-button in its style with its glyphs, group and state.
 void syncMultiButton(QWidget& view, const Component& object) {
-    auto& area = as<CaptionedArea>(view);
-    area.setCaption(TextOf(object, "Caption"));
-    const int style = IntegerOf(object, "Style");
-    const bool known = style >= 0 && style < static_cast<int>(std::size(kMultiButtonOutlines));
-    area.setOutline(known ? kMultiButtonOutlines[style] : CaptionedArea::Outline::Raised);
-    area.setGlyph(GlyphOf(object));
+    auto& button = as<MultiButton>(view);
+    button.setCaption(TextOf(object, "Caption"));
+    button.setStyle(IntegerOf(object, "Style"));
+    button.setNumGlyphs(IntegerOf(object, "NumGlyphs", 1));
+    button.setGlyphs(StoredImageOf(object, "Glyph.Data"));
+    button.setLayout(static_cast<MultiButton::Layout>(std::clamp(IntegerOf(object, "Layout"), 0, kLastButtonLayout)));
+    button.setMargin(IntegerOf(object, "Margin", -1));
+    button.setSpacing(IntegerOf(object, "Spacing", MultiButton::kDefaultSpacing));
+    button.setGroupIndex(IntegerOf(object, "GroupIndex"));
+    button.setAllowAllUp(FlagOf(object, "AllowAllUp"));
+    button.setDown(FlagOf(object, "Down"));
+    button.setRepeating(FlagOf(object, "Repeating"));
+    button.setAutoTextColor(FlagOf(object, "AutoTextColor"));
+    button.clickSound = TextOf(object, "SoundClick");
+    button.enterSound = TextOf(object, "SoundMouseOver");
 }
 
 // The picture box draws its picture stretched, through its effect when the picture is new,
@@ -202,10 +208,13 @@ void syncDock(QWidget& view, const Component& object) {
     as<CaptionedArea>(view).setPicture(StoredImageOf(object, "Background.Data"), CaptionedArea::Placement::Tile);
 }
 
+// The designer's still view of an animation (a running program plays it in a view of its own).
 void syncAnimation(QWidget& view, const Component& object) {
-    as<CaptionedArea>(view).setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch")
-                                                                                 ? CaptionedArea::Placement::Stretch
-                                                                                 : CaptionedArea::Placement::TopLeft);
+    auto* still = qobject_cast<CaptionedArea*>(&view);
+    if (!still)
+        return;
+    still->setPicture(AnimationFrameOf(object), FlagOf(object, "Stretch") ? CaptionedArea::Placement::Stretch
+                                                                          : CaptionedArea::Placement::TopLeft);
 }
 
 void syncGroupBox(QWidget& view, const Component& object) { as<QGroupBox>(view).setTitle(TextOf(object, "Caption")); }
@@ -246,7 +255,8 @@ void syncDataGrid(QWidget& view, const Component& object) {
     }
 }
 
-// The fixed rows and columns of a text grid are its headers.
+// The fixed rows and columns of a text grid are its headers, as wide and high as the fixed
+// cells they stand for, and as empty as those cells start.
 void syncGrid(QWidget& view, const Component& object) {
     auto& grid = as<QTableWidget>(view);
     const int columns = std::max(0, IntegerOf(object, "ColCount", kGridDefaultCount));
@@ -257,8 +267,14 @@ void syncGrid(QWidget& view, const Component& object) {
     grid.setRowCount(std::max(0, rows - fixedRows));
     grid.horizontalHeader()->setVisible(fixedRows > 0);
     grid.verticalHeader()->setVisible(fixedColumns > 0);
-    grid.horizontalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth));
-    grid.verticalHeader()->setDefaultSectionSize(IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight));
+    const int columnWidth = IntegerOf(object, "DefaultColWidth", kGridDefaultColumnWidth);
+    const int rowHeight = IntegerOf(object, "DefaultRowHeight", kGridDefaultRowHeight);
+    grid.horizontalHeader()->setDefaultSectionSize(columnWidth);
+    grid.verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid.setHorizontalHeaderLabels(QStringList(grid.columnCount(), QString()));
+    grid.setVerticalHeaderLabels(QStringList(grid.rowCount(), QString()));
+    grid.horizontalHeader()->setMinimumHeight(std::max(0, fixedRows) * rowHeight);
+    grid.verticalHeader()->setMinimumWidth(std::max(0, fixedColumns) * columnWidth);
 }
 
 void syncScrollBar(QWidget& view, const Component& object) {
@@ -370,7 +386,7 @@ constexpr KindView kKindViews[] = {
     {kind::MediaPlayer, makeMediaPlayer, syncNothing},
     {kind::OleContainer, makeSunken, syncAreaCaption},
     {kind::ProgressBar, makeGauge, syncGauge},
-    {kind::MultiBtn, makeRaised, syncMultiButton},
+    {kind::MultiBtn, makeMultiButton, syncMultiButton},
     {kind::Label, makeLabel, syncLabel},
     {kind::Dock, makeDock, syncDock},
     {kind::Toolbar, makeToolBar, syncAreaCaption},

@@ -40,6 +40,8 @@ namespace {
 constexpr char kSelfPath[] = "/proc/self/exe";
 constexpr int kExitNoData = 2;
 constexpr std::string_view kNoData = "no appended data";
+constexpr char kMediaBackEndVariable[] = "QT_MEDIA_BACKEND";
+constexpr char kMediaBackEnd[] = "ffmpeg";
 
 bool EnvironmentFlag(const char* name) {
     const char* value = std::getenv(name);
@@ -58,7 +60,7 @@ int CloseAfter() {
 void PrintShown(hanu::runtime::WindowView& window) {
     std::cout << "shown " << hanu::platform::codepage::cp949ToUtf8Lossy(window.model().QVName()) << " controls "
               << window.controlCount() << "\n";
-    for (const QWidget* control : window.centralWidget()->findChildren<QWidget*>()) {
+    for (const QWidget* control : window.client()->findChildren<QWidget*>()) {
         if (control->objectName().isEmpty())
             continue;
         const QRect at = control->geometry();
@@ -102,6 +104,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The media back end that comes with Qt itself: the other one needs GStreamer's plugins and
+    // fails hard without them. A user's own choice stands.
+    if (qEnvironmentVariableIsEmpty(kMediaBackEndVariable))
+        qputenv(kMediaBackEndVariable, kMediaBackEnd);
     QApplication application(argc, argv);
     const hanu::runtime::host::RunSettings settings = hanu::runtime::host::RunSettings::FromEnvironment();
     if (!data) {

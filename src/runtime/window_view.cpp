@@ -1,5 +1,7 @@
 #include "runtime/window_view.h"
 
+#include "components/animation_view.h"
+#include "components/media_panel.h"
 #include "components/object_view_builder.h"
 #include "components/property_readers.h"
 #include "components/qt_text.h"
@@ -8,7 +10,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,11 +32,34 @@ using objects::Component;
 constexpr char kSeparatorCaption[] = "-";
 constexpr int kDefaultWindowWidth = 320;
 constexpr int kDefaultWindowHeight = 240;
+// ㅊㅇ부모: a window that hosts MDI children.
+constexpr int kStyleMdiParent = 2;
+
+// A window's stored scroll bar ("HorzScrollBar.…" or "VertScrollBar.…").
+objects::ScrollBarValues StoredScrollBar(const Component& window, const std::string& prefix) {
+    objects::ScrollBarValues bar;
+    bar.increment = IntegerOf(window, prefix + ".Increment", bar.increment);
+    bar.margin = IntegerOf(window, prefix + ".Margin", bar.margin);
+    bar.position = IntegerOf(window, prefix + ".Position", bar.position);
+    bar.range = IntegerOf(window, prefix + ".Range", bar.range);
+    bar.tracking = FlagOf(window, prefix + ".Tracking", bar.tracking);
+    bar.visible = FlagOf(window, prefix + ".Visible", bar.visible);
+    return bar;
+}
 
 // The shared views in the state the program starts with: each control named by its object's
-// script name, enabled, shown, checked and writable as stored, its scroll steps set.
+// script name, enabled, shown, checked and writable as stored, its scroll steps set. A media
+// player is a panel with the platform's player behind it and an animation plays its frames;
+// the runtime sets both up from their stored properties.
 class RunTimeViews final : public components::ObjectViewBuilder {
 protected:
+    QWidget* createWidget(const Component& object, QWidget* parent) override {
+        switch (object.kind()) {
+        case kind::MediaPlayer: return new components::MediaPanel(parent);
+        case kind::AniGif: return new components::AnimationView(parent);
+        default: return ObjectViewBuilder::createWidget(object, parent);
+        }
+    }
     void applyBehaviour(QWidget& view, const Component& object) override {
         view.setObjectName(components::FromCp949(object.QVName()));
         view.setEnabled(FlagOf(object, "Enabled", true));
@@ -64,17 +92,32 @@ WindowView::WindowView(std::unique_ptr<Component> window, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(TextOf(*window_, "Caption"));
     buildMenus();
-    auto* client = new QWidget(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->viewport()->installEventFilter(this);
+    auto* client = new QWidget;
+    client_ = client;
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    scroll_->setWidget(client);
+    setCentralWidget(scroll_);
+    horizontal_ = StoredScrollBar(*window_, "HorzScrollBar");
+    vertical_ = StoredScrollBar(*window_, "VertScrollBar");
+    autoScroll = FlagOf(*window_, "AutoScroll", true);
     components::SyncWindowLook(*client, *window_, font());
+    if (IntegerOf(*window_, "FormStyle") == kStyleMdiParent)
+        mdiArea(true);
     buildControls(*window_, *client);
+    client->installEventFilter(this);
     const int clientWidth = IntegerOf(*window_, "ClientWidth");
     const int clientHeight = IntegerOf(*window_, "ClientHeight");
-    if (clientWidth > 0 && clientHeight > 0)
-        client->setMinimumSize(clientWidth, clientHeight);
-    else
+    if (clientWidth > 0 && clientHeight > 0) {
+        scroll_->setMinimumSize(clientWidth, clientHeight);
+        client->resize(clientWidth, clientHeight);
+    } else {
         resize(IntegerOf(*window_, "Width", kDefaultWindowWidth), IntegerOf(*window_, "Height", kDefaultWindowHeight));
+        client->resize(scroll_->size());
+    }
     move(IntegerOf(*window_, "Left"), IntegerOf(*window_, "Top"));
     setEnabled(FlagOf(*window_, "Enabled", true));
 }
@@ -89,6 +132,77 @@ QWidget* WindowView::controlOf(const Component& object) const {
 QAction* WindowView::actionOf(const Component& object) const {
     const auto found = actions_.find(&object);
     return found == actions_.end() ? nullptr : found->second;
+}
+
+QMdiArea* WindowView::mdiArea(bool make) {
+    if (!mdi_ && make) {
+        mdi_ = new QMdiArea(client_);
+        mdi_->setGeometry(client_->rect());
+        mdi_->lower();
+        mdi_->show();
+    }
+    return mdi_;
+}
+
+QWidget* WindowView::addControl(const Component& object, const Component* parent) {
+    QWidget* parentWidget = parent ? controlOf(*parent) : client_;
+    if (!parentWidget)
+        return nullptr;
+    RunTimeViews views;
+    QWidget* control = views.Create(object, parentWidget);
+    if (!control)
+        return nullptr;
+    views_[&object] = control;
+    ++controls_;
+    control->installEventFilter(this);
+    return control;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == client_) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+        }
+        layoutChanged();
+        break;
+    case QEvent::ChildRemoved:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide: layoutChanged(); break;
+    case QEvent::Resize:
+        if (watched == scroll_->viewport())
+            fitClient();
+        else if (watched == client_ && mdi_)
+            mdi_->setGeometry(client_->rect());
+        layoutChanged();
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void WindowView::setScrollExtent(QSize extent) {
+    extent_ = extent;
+    fitClient();
+}
+
+void WindowView::fitClient() {
+    const QSize wanted = scroll_->viewport()->size().expandedTo(extent_);
+    if (client_->size() != wanted)
+        client_->resize(wanted);
+}
+
+void WindowView::layoutChanged() {
+    if (layoutDue_ || !onLayoutChanged)
+        return;
+    layoutDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        layoutDue_ = false;
+        if (onLayoutChanged)
+            onLayoutChanged();
+    });
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {
@@ -158,6 +272,8 @@ void WindowView::buildControls(const Component& parent, QWidget& parentWidget) {
             continue;
         views_[child] = control;
         ++controls_;
+        if (&parentWidget == client_)
+            control->installEventFilter(this);
         buildControls(*child, *control);
     }
 }

@@ -54,7 +54,7 @@ TEST(ObjectViews, EachVisualKindGetsItsControlAndOthersNone) {
         {kind::StringGrid, "QTableWidget"},                    {kind::MulImage, "hanu::components::TQVCoolForm"},
         {kind::ScrollBar, "QScrollBar"},                       {kind::Splitter, "hanu::components::CaptionedArea"},
         {kind::MediaPlayer, "hanu::components::CaptionedArea"}, {kind::OleContainer, "hanu::components::CaptionedArea"},
-        {kind::ProgressBar, "hanu::components::TQVPrgBar"},                   {kind::MultiBtn, "hanu::components::CaptionedArea"},
+        {kind::ProgressBar, "hanu::components::TQVPrgBar"},                   {kind::MultiBtn, "hanu::components::MultiButton"},
         {kind::Label, "QLabel"},                               {kind::Dock, "hanu::components::CaptionedArea"},
         {kind::Toolbar, "hanu::components::CaptionedArea"},    {kind::AniGif, "hanu::components::CaptionedArea"},
         {kind::FileVw, "hanu::components::TQVFlieView"},       {kind::DirTree, "hanu::components::TDirTree"},

@@ -1,6 +1,7 @@
 // Built programs over an SQLite file beside them: a window with a table, a data grid and two
 // bound edits is saved, built and run; the replay walks the rows, edits one through a bound
-// edit and the file holds the change. Database errors go through event 53 and are printed
+// edit and the file holds the change. The data grid copies and pastes its current cell and keeps
+// its fixed colour, scroll bars and font. Database errors go through event 53 and are printed
 // under HANURUN_ERRORS.
 #include "database/connection_string.h"
 #include "database/qt/data_set_model.h"
@@ -78,6 +79,31 @@ TEST_F(DataPrograms, AProgramShowsWalksAndEditsTheRowsOfItsTable) {
     auto people = OpenPeople(programFolder, false);
     auto ages = people->OpenQuery("SELECT age FROM people WHERE name = 'Lee'");
     EXPECT_EQ(database::qt::TextOfValue(ages->Value(0)), QStringLiteral("41"));
+}
+
+TEST_F(DataPrograms, TheDataGridCopiesAndPastesItsCurrentCellAndKeepsItsLook) {
+    const std::string built = programs.build({WindowText(
+        "창0",
+        TableObject("테이블1", "people", "    QVIndexFiledNames = 'id'\n") +
+            Object("TQVDBGrid", "자료표1", 8, 8, "    QVDataSource = '테이블1'\n", 300, 100) +
+            Object("TQVLabel", "이름표1", 8, 130, {}, 200) +
+            Object("TQVBitBtn", "복사버튼", 8, 160, EventProperty("QVOnClick", {"자료표1.클립보드에복사;"})) +
+            Object("TQVBitBtn", "붙여버튼", 100, 160,
+                   EventProperty("QVOnClick", {"자료표1.클립보드에서붙여;", "테이블1.갱신해;"})) +
+            Object("TQVBitBtn", "보기버튼", 200, 160,
+                   EventProperty("QVOnClick",
+                                 {"자료표1.고정칸색상 := RGB(1, 2, 3);", "자료표1.스크롤양식 := ㅅㅇ수직;",
+                                  "자료표1.글꼴.크기 := 14;",
+                                  "이름표1.제목 := 자료표1.칸내용읽어(1, 2) + \"/\" + 수문(자료표1.고정칸색상) + \"/\" + "
+                                  "수문(자료표1.글꼴.크기);",
+                                  "만일 (자료표1.스크롤양식 = ㅅㅇ수직) 이름표1.제목 := 이름표1.제목 + \"/수직\";"})))});
+    const ProgramRun run = programs.run(built, "choose 창0.자료표1 1 1\n"
+                                               "click 창0.복사버튼\n"
+                                               "choose 창0.자료표1 2 1\n"
+                                               "click 창0.붙여버튼\n"
+                                               "click 창0.보기버튼\n"
+                                               "expect 창0.이름표1.제목 Lee/197121/14/수직\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
 }
 
 TEST_F(DataPrograms, DatabaseErrorsGoThroughTheEventAndArePrinted) {

@@ -2,17 +2,24 @@
 // them: the greeting greets, the calculator computes through its buttons and its user
 // functions, the clock ticks and its button stops and restarts it, the text editor saves,
 // opens and asks before closing over unsaved changes, the drawing program draws with the
-// mouse in the chosen colour and width and saves the picture.
+// mouse in the chosen colour and width and saves the picture, the media player opens a sound
+// through the file dialog, steps, plays, pauses, stops and changes the volume, and the file
+// browser shows a typed folder, tells a chosen file's size and opens it.
 #include "run_fixture.h"
 
 #include "support/cp949.h"
+#include "support/media_files.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
+#include <fstream>
 
 namespace hanu::test {
 namespace {
@@ -125,6 +132,69 @@ TEST_F(Samples, TheDrawingProgramDrawsWithTheMouseAndSavesThePicture) {
     EXPECT_EQ(after.pixelColor(100, 100), QColor(Qt::red)) << "the colour chosen in the colour dialog";
     EXPECT_EQ(after.pixelColor(100, 102), QColor(Qt::red)) << "the wide pen";
     EXPECT_EQ(after.pixelColor(60, 35), QColor(Qt::black)) << "the first line is still there";
+}
+
+TEST_F(Samples, TheMediaPlayerOpensStepsPlaysPausesAndStops) {
+    const std::string sound = programs.dir.file("song.wav");
+    std::ofstream(sound, std::ios::binary) << SilentWaveFile(2500);
+    const ProgramRun run = programs.run(build("mediaplayer/매체재생.qvp"),
+                                        "expect 창0.알림.제목 파일을 여세요\n"
+                                        "answer " + sound + "\n"
+                                        "click 창0.열기버튼\n"
+                                        "expect 창0.알림.제목 song.wav\n"
+                                        "expect 창0.위치.제목 0초 / 2.5초\n"
+                                        "expect 창0.위치계.최대 2500\n"
+                                        "click 창0.앞으로버튼\n"
+                                        "expect 창0.매체재생기1.위치 1000\n"
+                                        "wait 100\n"
+                                        "expect 창0.위치.제목 1초 / 2.5초\n"
+                                        "click 창0.뒤로버튼\n"
+                                        "expect 창0.매체재생기1.위치 0\n"
+                                        "click 창0.재생버튼\n"
+                                        "expect 창0.매체재생기1.상태 2\n"
+                                        "click 창0.쉬어버튼\n"
+                                        "expect 창0.알림.제목 쉼\n"
+                                        "expect 창0.매체재생기1.상태 5\n"
+                                        "click 창0.재생버튼\n"
+                                        "wait 3500\n"
+                                        "expect 창0.알림.제목 끝\n"
+                                        "expect 창0.매체재생기1.위치 0\n"
+                                        "expect 창0.시계1.제어 거짓\n"
+                                        "click 창0.재생버튼\n"
+                                        "click 창0.멈춤버튼\n"
+                                        "expect 창0.알림.제목 멈춤\n"
+                                        "expect 창0.매체재생기1.상태 1\n"
+                                        "expect 창0.매체재생기1.위치 0\n"
+                                        "click 창0.볼륨크게\n"
+                                        "click 창0.볼륨크게\n"
+                                        "click 창0.볼륨작게\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    // The volume moved by the buttons, within its 17 levels, without an error.
+    EXPECT_FALSE(run.printed("<<")) << Joined(run.lines);
+}
+
+TEST_F(Samples, TheFileBrowserShowsAFolderAndOpensAFile) {
+    const std::string top = programs.dir.file("top");
+    const std::string opened = programs.dir.file("top/opened.txt");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(top)));
+    // The file to open: a program that leaves a mark beside itself when it runs.
+    const std::string script = top + "/run.sh";
+    std::ofstream(script) << "#!/bin/sh\necho opened > \"$(dirname \"$0\")/opened.txt\"\n";
+    QFile::setPermissions(QString::fromStdString(script), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ProgramRun run = programs.run(build("filebrowser/파일탐색.qvp"),
+                                        "expect 창0.파일탐색1.보기형식 3\n"
+                                        "type 창0.경로칸 " + top + "\n"
+                                        "click 창0.이동버튼\n"
+                                        "expect 창0.파일탐색1.폴더 " + top + "\n"
+                                        "expect 창0.폴더탐색1.폴더 " + top + "\n"
+                                        "wait 500\n"
+                                        "clickat 창0.파일탐색1 40 34\n"
+                                        "expect 창0.상태.제목 run.sh  " + std::to_string(readFileBytes(script).size()) + "바이트\n"
+                                        "click 창0.열기버튼\n"
+                                        "expect 창0.상태.제목 run.sh 열었습니다\n"
+                                        "wait 500\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_EQ(readFileBytes(opened), "opened\n");
 }
 
 } // namespace

@@ -61,6 +61,26 @@ void AlignLayout::arrange() {
     arranging_ = false;
 }
 
+int AlignLayout::alignOf(const QWidget& child) const {
+    for (const Entry& entry : entries_) {
+        if (entry.child == &child)
+            return entry.align;
+    }
+    return None;
+}
+
+QWidget* AlignLayout::alignedBefore(const QWidget& child) const {
+    const int align = alignOf(child);
+    QWidget* before = nullptr;
+    for (const Entry& entry : entries_) {
+        if (entry.child == &child)
+            return before;
+        if (entry.child && !entry.child->isHidden() && entry.align == align)
+            before = entry.child;
+    }
+    return nullptr;
+}
+
 bool AlignLayout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &parent_ && event->type() == QEvent::Resize)
         arrange();

@@ -25,6 +25,11 @@ public:
     void setAlign(QWidget& child, int align, long long order);
     // Lays the aligned children out in the parent's client area.
     void arrange();
+    // How a child is aligned (None when it is not).
+    int alignOf(const QWidget& child) const;
+    // The shown child aligned to the same edge that was laid out just before this one (what a
+    // splitter resizes); null when there is none.
+    QWidget* alignedBefore(const QWidget& child) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

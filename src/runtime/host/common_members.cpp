@@ -79,8 +79,8 @@ void ApplyCtl3D(QWidget& widget, bool raised) {
 
 // The widget a window's objects sit on.
 QWidget& ClientOf(QWidget& widget) {
-    if (auto* window = qobject_cast<QMainWindow*>(&widget))
-        return *window->centralWidget();
+    if (auto* window = qobject_cast<WindowView*>(&widget))
+        return *window->client();
     return widget;
 }
 
@@ -88,6 +88,10 @@ QWidget& ClientOf(QWidget& widget) {
 // of the same class (a timer also copies whether it runs).
 constexpr std::array<std::string_view, 7> kContentMembers = {"제목", "문자", "내용", "표시", "색상", "글꼴", "그림"};
 constexpr std::array<std::string_view, 2> kTimerContentMembers = {"시간간격", "제어"};
+// A media player's settings; the file last, so that a player that opens files as they are
+// named opens the copied one.
+constexpr std::array<std::string_view, 6> kMediaContentMembers = {"자동되감기", "장치양식", "단위양식",
+                                                                  "자동열기",   "색상",     "파일명"};
 
 } // namespace
 
@@ -107,7 +111,7 @@ ObjectHandle ProgramRunner::handleOfWidget(const QWidget* widget) const {
             continue;
         if (object.widget == widget)
             return handle;
-        if (auto* window = qobject_cast<QMainWindow*>(object.widget.data()); window && window->centralWidget() == widget)
+        if (auto* window = qobject_cast<WindowView*>(object.widget.data()); window && window->client() == widget)
             return handle;
     }
     return core::kNoObject;
@@ -214,6 +218,9 @@ Value ProgramRunner::commonMember(HostObject& object, ObjectHandle handle, Membe
         };
         if (object.timer) {
             for (std::string_view name : kTimerContentMembers)
+                copy(name);
+        } else if (object.kind == objects::kind::MediaPlayer) {
+            for (std::string_view name : kMediaContentMembers)
                 copy(name);
         } else {
             for (std::string_view name : kContentMembers)

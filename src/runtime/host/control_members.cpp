@@ -84,6 +84,18 @@ constexpr KeptStart kKeptStarts[] = {
     {Member::GlyphLayout, "Layout", KeptStart::Number, 0},
     {Member::GlyphCount, "NumGlyphs", KeptStart::Number, 1},
     {Member::ButtonKind, "Kind", KeptStart::Number, 0},
+    // Frames and strips (frame_members.cpp).
+    {Member::PanelBevelInner, "BevelInner", KeptStart::Number, 0},
+    {Member::PanelBevelWidth, "BevelWidth", KeptStart::Number, 1},
+    {Member::PanelBorderWidth, "BorderWidth", KeptStart::Number, 0},
+    {Member::ButtonMargin, "Margin", KeptStart::Number, -1},
+    {Member::ButtonSpacing, "Spacing", KeptStart::Number, 4},
+    {Member::SplitterMinSize, "MinSize", KeptStart::Number, 30},
+    {Member::DockTransparent, "BackgroundTransparent", KeptStart::Flag, 0},
+    {Member::DockFlatToolbars, "FlatToolbars", KeptStart::Flag, 0},
+    {Member::ToolbarCloseButton, "CloseButton", KeptStart::Flag, 1},
+    {Member::ToolbarDragHandle, "DragHandle", KeptStart::Flag, 1},
+    {Member::ToolbarFullSize, "FullSize", KeptStart::Flag, 0},
 };
 
 // ㅂㅈ… button kinds: the modal result each sets (ㅂㅈ사용자형 and ㅂㅈ닫기 set none).
@@ -129,9 +141,12 @@ void KeepMemoWithin(QPlainTextEdit& memo, int limit, int position, int added) {
     }
 }
 
-void ApplyScrollBars(QPlainTextEdit& memo, int bars) {
-    memo.setHorizontalScrollBarPolicy((bars & kScrollHorizontal) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    memo.setVerticalScrollBarPolicy((bars & kScrollVertical) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+// The scroll bars (ㅅㅇ…) of a memo, always shown, or of a grid, shown when its cells need them.
+void ApplyScrollBars(QAbstractScrollArea& area, int bars) {
+    const Qt::ScrollBarPolicy shown =
+        qobject_cast<QPlainTextEdit*>(&area) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    area.setHorizontalScrollBarPolicy((bars & kScrollHorizontal) ? shown : Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy((bars & kScrollVertical) ? shown : Qt::ScrollBarAlwaysOff);
 }
 
 void ApplyHideSelection(QWidget& widget, bool hide) {
@@ -180,6 +195,7 @@ void ProgramRunner::initControl(HostObject& object) {
     }
     if (!object.widget)
         return;
+    initFrame(object);
     switch (object.kind) {
     case kind::Edit:
     case kind::Memo:
@@ -190,6 +206,11 @@ void ProgramRunner::initControl(HostObject& object) {
             ApplyScrollBars(*memo, static_cast<int>(keptValue(object, Member::ScrollBars).asNumber()));
             memo->setTabChangesFocus(!keptValue(object, Member::WantTabs).asTruth());
         }
+        break;
+    case kind::StringGrid:
+    case kind::DBGrid:
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(object.widget.data()))
+            ApplyScrollBars(*area, static_cast<int>(keptValue(object, Member::ScrollBars).asNumber()));
         break;
     case kind::ListBox:
     case kind::ComboBox:
@@ -206,6 +227,8 @@ void ProgramRunner::initControl(HostObject& object) {
         }
         break;
     case kind::BitBtn: applyButtonKind(object); break;
+    case kind::MediaPlayer:
+    case kind::AniGif: initMedia(object); break;
     default: break;
     }
 }
@@ -377,7 +400,7 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
         return set ? Value() : Value::truth(memo.lineWrapMode() != QPlainTextEdit::NoWrap);
     }
     case Member::ScrollBars:
-        return kept([&](const Value& value) { ApplyScrollBars(As<QPlainTextEdit>(object), WholeArgument(value)); });
+        return kept([&](const Value& value) { ApplyScrollBars(As<QAbstractScrollArea>(object), WholeArgument(value)); });
     case Member::WantReturns: return kept({});
     case Member::WantTabs:
         return kept([&](const Value& value) { As<QPlainTextEdit>(object).setTabChangesFocus(!value.asTruth()); });
@@ -508,17 +531,7 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
                     target->setIconSize(glyph.size());
             };
         }
-        if (!set)
-            return Value::object(boundAuxiliary("TBitmap", handle, object.surface));
-        HostObject* from = record(assigned->asObject());
-        if (!from || !from->live)
-            throw RunError(core::rtNoObject);
-        if (from->surface)
-            from->surface->finish();
-        object.surface->finish();
-        object.surface->image = from->surface ? from->surface->image : QImage();
-        object.surface->refresh();
-        return {};
+        return boundPicture("TBitmap", handle, object.surface, set ? assigned : nullptr);
     }
     case Member::GlyphLayout:
         return kept([&](const Value& value) {

@@ -15,7 +15,9 @@
 #include "runtime/host/data_bindings.h"
 #include "runtime/host/program_runner.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <cmath>
@@ -695,6 +697,31 @@ Value ProgramRunner::dataMember(HostObject& object, ObjectHandle handle, MemberI
             content += "\r\n";
         }
         WriteFile(Arg(args, 0).unwrapped().asText(), content);
+        return {};
+    }
+
+    // The clipboard on the current cell: cut and paste change only a cell that can be edited.
+    case M::GridCopy:
+    case M::GridCut:
+    case M::GridPaste: {
+        database::qt::DataSetModel* model = data->gridModel(object);
+        auto* view = qobject_cast<QTableView*>(object.widget.data());
+        if (!model || !view)
+            throw RunError(core::rtNoObject);
+        const QModelIndex current = view->currentIndex();
+        if (!current.isValid() || current.model() != model)
+            return {};
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (member != M::GridPaste)
+            clipboard->setText(model->cellText(current.row(), current.column()));
+        if (member == M::GridCopy || !(model->flags(current) & Qt::ItemIsEditable))
+            return {};
+        const std::string content = member == M::GridCut ? std::string() : components::ToCp949(clipboard->text());
+        act([&] {
+            DataSet& set = needRows();
+            set.MoveTo(current.row() + 1);
+            set.SetValue(static_cast<std::size_t>(current.column()), content);
+        });
         return {};
     }
 

@@ -14,7 +14,9 @@
 #include "runtime/host/layer_overlay.h"
 #include "runtime/host/member_arguments.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QFontMetrics>
 #include <QImageWriter>
 #include <QMainWindow>
@@ -105,8 +107,8 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
     if (!object || !object->live)
         throw RunError(core::rtNoObject);
     QWidget* widget = object->widget;
-    if (auto* window = qobject_cast<QMainWindow*>(widget))
-        widget = window->centralWidget();
+    if (auto* window = qobject_cast<WindowView*>(widget))
+        widget = window->client();
     if (!object->surface) {
         auto surface = std::make_shared<Surface>();
         if (object->kind == kind::MulImage) {
@@ -118,6 +120,9 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
                 if (box)
                     box->setPicture(raw->image);
             };
+        } else if (object->kind == kind::StringGrid) {
+            // A text grid's canvas draws into the cell being painted (칸을 그릴때) and holds no
+            // picture otherwise.
         } else if (widget && object->kind != kind::Form && object->kind != kind::Label) {
             // A control that paints itself shows its layer on a see-through child over it.
             QPointer<QWidget> overlay = new LayerOverlay(*widget, surface);
@@ -141,7 +146,7 @@ std::shared_ptr<Surface> ProgramRunner::surfaceOf(ObjectHandle owner) {
         surfaces_.push_back(surface);
     }
     // A layer (and an empty picture) covers its owner.
-    if (widget && (object->kind != kind::MulImage || object->surface->image.isNull()))
+    if (widget && object->kind != kind::StringGrid && (object->kind != kind::MulImage || object->surface->image.isNull()))
         object->surface->cover(widget->size());
     return object->surface;
 }
@@ -153,6 +158,21 @@ ObjectHandle ProgramRunner::boundAuxiliary(const char* cls, ObjectHandle owner, 
     object.owner = owner;
     object.surface = std::move(surface);
     return handle;
+}
+
+Value ProgramRunner::boundPicture(const char* cls, ObjectHandle owner, const std::shared_ptr<Surface>& surface,
+                                  const Value* assigned) {
+    if (!assigned)
+        return Value::object(boundAuxiliary(cls, owner, surface));
+    HostObject* from = record(assigned->asObject());
+    if (!from || !from->live)
+        throw RunError(core::rtNoObject);
+    if (from->surface)
+        from->surface->finish();
+    surface->finish();
+    surface->image = from->surface ? from->surface->image : QImage();
+    surface->refresh();
+    return {};
 }
 
 void ProgramRunner::finishDrawing() {
@@ -298,7 +318,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         Surface& source = sourceOf(ArgumentAt(args, 4));
         source.finish();
         const QRect to = Rect(args, 0);
-        const QImage copied = source.image.copy(Rect(args, 5)).scaled(to.size());
+        const QImage copied = source.image.copy(Rect(args, 5).translated(-source.origin)).scaled(to.size());
         CopyByMode(surface(), to, copied);
         return {};
     }
@@ -339,8 +359,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::CanvasPixel: {
         Surface& target = surface();
         target.finish();
-        const int x = WholeArgument(ArgumentAt(args, 0));
-        const int y = WholeArgument(ArgumentAt(args, 1));
+        const int x = WholeArgument(ArgumentAt(args, 0)) - target.origin.x();
+        const int y = WholeArgument(ArgumentAt(args, 1)) - target.origin.y();
         if (!target.image.valid(x, y))
             return number(kNoColor);
         if (args.size() > 2 && args[2].asNumber() >= 0) {
@@ -354,6 +374,8 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
         surface().finish();
         if (HostObject* owner = record(object.owner); owner && owner->widget)
             owner->widget->repaint();
+        else if (owner && owner->tray && object.surface == owner->tray->frontIfMade())
+            owner->tray->clearFront(); // the drawing over the desktop goes
         return {};
     case M::CanvasWidth:
     case M::CanvasHeight:
@@ -433,11 +455,16 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     // Bitmaps.
     case M::BitmapLoad: {
         const QString path = QString::fromStdString(machine_.system().hostPath(ArgumentAt(args, 0).asText()).string());
-        QImage loaded(path);
+        QImageReader reader(path);
+        const bool gif = reader.format() == "gif";
+        QImage loaded = reader.read();
         if (loaded.isNull())
             throw RunError(core::rtFileAccess);
         surface().finish();
         surface().image = ImageOf(loaded);
+        surface().animationFile.clear();
+        if (QFile file(path); gif && file.open(QIODevice::ReadOnly))
+            surface().animationFile = file.readAll();
         surface().modified = false;
         surface().refresh();
         return {};
@@ -456,6 +483,7 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
     case M::BitmapClear:
         surface().finish();
         surface().image = QImage();
+        surface().animationFile.clear();
         surface().emptySize = QSize();
         surface().refresh();
         return {};
@@ -501,9 +529,12 @@ Value ProgramRunner::drawingMember(HostObject& object, ObjectHandle handle, core
                                             object.surface ? object.surface
                                                            : (object.surface = std::make_shared<Surface>())));
     case M::BitmapAssign: {
-        const QImage copied = sourceOf(ArgumentAt(args, 0)).image;
+        const Surface& source = sourceOf(ArgumentAt(args, 0));
+        const QImage copied = source.image;
+        const QByteArray animation = source.animationFile;
         surface().finish();
         surface().image = copied;
+        surface().animationFile = animation;
         surface().refresh();
         return {};
     }

@@ -1,9 +1,14 @@
 #include "runtime/host/event_router.h"
 
+#include "components/multi_button.h"
+#include "components/qt_text.h"
 #include "objects/object_kind.h"
 #include "runtime/host/browser_events.h"
 #include "runtime/host/key_codes.h"
+#include "runtime/host/media_events.h"
 #include "runtime/host/program_runner.h"
+#include "runtime/host/scroll_events.h"
+#include "runtime/host/sound_file.h"
 #include "runtime/window_view.h"
 
 #include <QAbstractButton>
@@ -29,6 +34,7 @@ constexpr int kMouseUp = 32;
 constexpr int kClick = 6;
 constexpr int kDoubleClick = 14;
 constexpr int kChange = 5;
+constexpr int kScroll = 38; // 스크롤될때: 방식, 위치 (written back)
 constexpr int kFocusIn = 21;
 constexpr int kFocusOut = 22;
 constexpr int kKeyDown = 26;
@@ -39,6 +45,7 @@ constexpr int kDeactivate = 11;
 constexpr int kHide = 24;
 constexpr int kShow = 42;
 constexpr int kResize = 36;
+constexpr int kVisibilityChanged = 50;
 constexpr int kTimer = 45;
 constexpr int kDropDown = 19;
 constexpr int kEnterKey = 13; // the virtual key of Enter
@@ -71,7 +78,7 @@ EventRouter::~EventRouter() = default;
 void EventRouter::attachWindow(core::ObjectHandle window, WindowView& view) {
     view.installEventFilter(this);
     watched_[&view] = {window, false, false, true};
-    QWidget* client = view.centralWidget();
+    QWidget* client = view.client();
     client->installEventFilter(this);
     client->setMouseTracking(true);
     watched_[client] = {window, true, false, false};
@@ -86,7 +93,21 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
     if (!widget)
         return;
     Watched watched{handle, true, false, false};
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* multi = qobject_cast<components::MultiButton*>(widget)) {
+        // The multi-button toggles its group before its click fires; it plays its sounds.
+        watched.genericClick = false;
+        QPointer<components::MultiButton> button = multi;
+        connect(multi, &components::MultiButton::clicked, this, [this, handle, button] {
+            if (button)
+                playSound(*button, button->clickSound);
+            clicked(handle);
+        });
+        connect(multi, &components::MultiButton::doubleClicked, this, [this, handle] { runner_.fire(handle, kDoubleClick); });
+        connect(multi, &components::MultiButton::entered, this, [this, button] {
+            if (button)
+                playSound(*button, button->enterSound);
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         watched.genericClick = false;
         connect(button, &QAbstractButton::clicked, this, [this, handle] { clicked(handle); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -104,7 +125,16 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         connect(memo, &QPlainTextEdit::textChanged, this, [this, handle] { runner_.fire(handle, kChange); });
     } else if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
         connect(bar, &QScrollBar::valueChanged, this, [this, handle] { runner_.fire(handle, kChange); });
+        ConnectScrollEvents(*this, *bar, [this, handle](int code, double position) -> std::optional<double> {
+            const auto result = runner_.fire(handle, kScroll, {{"방식", Value::number(code)}, {"위치", Value::number(position)}});
+            if (!result || result->size() < 2)
+                return std::nullopt;
+            return (*result)[1].asNumber();
+        });
     }
+    // A grid's click is the user moving its current cell (cellMoved).
+    if (object.kind == kind::StringGrid)
+        watched.genericClick = false;
     watched.swallowMouse = object.kind == kind::Label || object.kind == kind::Panel ||
                            object.kind == kind::GroupBox || object.kind == kind::MultiLabel;
     widget->setMouseTracking(true);
@@ -116,6 +146,7 @@ void EventRouter::attach(core::ObjectHandle handle, HostObject& object) {
         memo->viewport()->setMouseTracking(true);
         watched_[memo->viewport()] = watched;
     }
+    ConnectMediaEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); });
     for (QWidget* inner : ConnectBrowserEvents(*this, *widget, [this, handle](int event) { runner_.fire(handle, event); })) {
         inner->installEventFilter(this);
         inner->setMouseTracking(true);
@@ -137,6 +168,13 @@ void EventRouter::detach(WindowView& view) {
         return widget && widget->parentWidget() && view.isAncestorOf(widget->parentWidget());
     });
     view.removeEventFilter(this);
+}
+
+void EventRouter::playSound(QObject& owner, const QString& file) {
+    if (file.trimmed().isEmpty())
+        return;
+    const std::string path = runner_.machine_.system().hostPath(components::ToCp949(file.trimmed())).string();
+    PlaySoundFile(owner, QString::fromStdString(path));
 }
 
 void EventRouter::clicked(core::ObjectHandle handle) {
@@ -195,6 +233,13 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
         // A window's client and a label show their canvas layer (a window fires 그려질때 first).
         runner_.paintSurface(watched.handle, *widget);
         return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // 보이기가 변할때 of a toolbar.
+        if (HostObject* owner = runner_.record(watched.handle);
+            owner && owner->widget == widget && owner->kind == kind::Toolbar)
+            runner_.fire(watched.handle, kVisibilityChanged);
+        return false;
     case QEvent::Show:
     case QEvent::Resize:
         // 크기조절 될때 of the objects that have it (panels …): once right after the first show,
@@ -219,8 +264,20 @@ bool EventRouter::eventFilter(QObject* object, QEvent* event) {
     }
 }
 
+void EventRouter::cellMoved(core::ObjectHandle grid) {
+    if (pressed_)
+        pendingCellClicks_.insert(grid);
+    else
+        clicked(grid);
+}
+
 bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
+    QPoint at = event.position().toPoint();
+    // A text grid counts positions in its client area, fixed cells included.
+    if (HostObject* owner = runner_.record(watched.handle);
+        owner && owner->kind == kind::StringGrid && owner->widget && owner->widget != &widget &&
+        owner->widget->isAncestorOf(&widget))
+        at = widget.mapTo(owner->widget.data(), at) - owner->widget->contentsRect().topLeft();
     EventArgs args;
     if (event.type() != QEvent::MouseMove)
         args.emplace_back("버튼", Value::number(ButtonCode(event.button())));
@@ -245,7 +302,7 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
         runner_.fire(watched.handle, kMouseUp, args);
         // A right release then opens the object's popup menu.
         if (event.button() == Qt::RightButton && alive)
-            runner_.popUpMenu(watched.handle, widget.mapToGlobal(at));
+            runner_.popUpMenu(watched.handle, event.globalPosition().toPoint());
         const bool click = event.button() == Qt::LeftButton && watched.genericClick && pressed_ == &widget &&
                            noClickRelease_ != &widget && alive && widget.rect().contains(at);
         if (event.button() == Qt::LeftButton) {
@@ -253,6 +310,8 @@ bool EventRouter::mouse(const Watched& watched, QWidget& widget, QMouseEvent& ev
             noClickRelease_ = nullptr;
         }
         if (click)
+            clicked(watched.handle);
+        else if (event.button() == Qt::LeftButton && pendingCellClicks_.erase(watched.handle) > 0 && alive)
             clicked(watched.handle);
         break;
     }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <unordered_map>
+#include <unordered_set>
 
 class QKeyEvent;
 class QInputMethodEvent;
@@ -33,6 +34,9 @@ public:
     void attach(core::ObjectHandle handle, HostObject& object);
     // Forgets a window's widgets before they go.
     void detach(WindowView& view);
+    // The user moved a grid's current cell: 클릭했을때 fires at once from the keyboard, after
+    // the mouse button's release (마우스버튼을 뗄때) from the mouse.
+    void cellMoved(core::ObjectHandle grid);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +57,8 @@ private:
     bool inputMethod(const Watched& watched, QWidget& widget, QInputMethodEvent& event);
     bool windowEvent(const Watched& watched, QWidget& widget, QEvent& event);
     void clicked(core::ObjectHandle handle);
+    // Plays an object's sound file (named as the program names files).
+    void playSound(QObject& owner, const QString& file);
 
     ProgramRunner& runner_;
     std::unordered_map<QObject*, Watched> watched_;
@@ -60,6 +66,7 @@ private:
     std::unordered_map<QObject*, core::ObjectHandle> popups_; // combo boxes' list popups
     QPointer<QObject> pressed_;        // where the left button went down
     QPointer<QObject> noClickRelease_; // the release after a double click fires no click
+    std::unordered_set<core::ObjectHandle> pendingCellClicks_; // grids whose cell the press moved
     bool forwarding_ = false;          // a replaced key or text on its way to the widget
 };
 

@@ -3,6 +3,7 @@
 // property copies it. The classic Korean families are served by the installed Korean fonts.
 #include "runtime/host/program_runner.h"
 
+#include "components/effect_label.h"
 #include "components/qt_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/colors.h"
@@ -80,6 +81,12 @@ Value ProgramRunner::fontMember(HostObject& object, ObjectHandle handle, core::M
             QPalette palette = control->palette();
             palette.setColor(TextRole(*control), state.color);
             control->setPalette(palette);
+            // The effect label draws its lines in a colour of its own look.
+            if (auto* label = qobject_cast<components::TQVMulLabel*>(control)) {
+                components::EffectLabelLook look = label->look();
+                look.fontColor = state.color;
+                label->setLook(look);
+            }
         } else {
             object.surface->finish();
             object.surface->font = state;

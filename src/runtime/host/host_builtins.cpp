@@ -277,6 +277,7 @@ void ProgramRunner::buildHostBuiltins() {
     addMessageBuiltins();
     addScreenBuiltins();
     addObjectBuiltins();
+    addCreationBuiltins();
     // The completeness list counts exactly these as the host's.
     const std::span<const std::string_view> listed = core::HostGlobalNames();
     bool agree = listed.size() == builtins_.size();

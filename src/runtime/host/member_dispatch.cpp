@@ -59,12 +59,19 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
         if (mode != MemberMode::Get && object.surface && object.surface->brushChanged)
             object.surface->brushChanged();
         break;
+    case MemberFamily::PictureImage: result = pictureMember(object, handle, handler->id, args); break;
+    case MemberFamily::MultiButton: result = multiButtonMember(object, handle, handler->id, mode, assigned); break;
+    case MemberFamily::Tray: result = trayMember(object, handle, handler->id, mode, assigned); break;
     case MemberFamily::Dialog: result = dialogMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Print: result = printMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Component: result = componentMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Browser: result = browserMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Function: result = functionMember(object, handler->id, mode, assigned); break;
+    case MemberFamily::Media: result = mediaMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Data: result = dataMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::Scroll: result = scrollMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::Frame: result = frameMember(object, handle, handler->id, mode, assigned); break;
+    case MemberFamily::Grid: result = gridMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);
     case MemberFamily::Count: throw std::logic_error("a member row without a family");
     }

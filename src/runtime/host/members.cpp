@@ -268,8 +268,8 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         palette.setColor(BackgroundRole(object), ToColor(value.asNumber()));
         widget.setPalette(palette);
         widget.setAutoFillBackground(true);
-        if (auto* window = qobject_cast<QMainWindow*>(&widget))
-            window->centralWidget()->setPalette(palette);
+        if (auto* window = qobject_cast<WindowView*>(&widget))
+            window->client()->setPalette(palette);
         object.common.parentColor = false;
         propagateToChildren(handle);
         return;
@@ -338,6 +338,10 @@ void ProgramRunner::memberSet(HostObject& object, ObjectHandle handle, Member me
         return;
     }
     case Member::Name:
+        if (!object.model)
+            throw RunError(core::rtReadOnly);
+        renameObject(object, handle, value.asText());
+        return;
     case Member::Handle:
     case Member::ParentWindow:
     case Member::Focused:

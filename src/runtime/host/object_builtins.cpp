@@ -123,6 +123,8 @@ void ProgramRunner::removeObject(ObjectHandle handle) {
             object->action->setVisible(false);
         if (object->timer)
             object->timer->stop();
+        if (object->tray)
+            object->tray->retire();
         return;
     }
     // The objects inside it go with it; it is hidden now and deleted once the texts on the
@@ -150,7 +152,8 @@ int ProgramRunner::eventOfName(const HostObject& object, const std::string& name
     throw RunError(core::rtBadArgument);
 }
 
-void ProgramRunner::checkUnbuiltText(const HostObject& object, int eventId, const std::string& text) {
+std::optional<script::Diagnostic> ProgramRunner::checkerFault(const HostObject& object, int eventId,
+                                                               const std::string& text) {
     if (!globalsChecked_) {
         // The checker learns the globals' types from the init commands.
         system_.Check(script::InitCommandsCheck(SplitInitText(data_.contents().initText).commands));
@@ -158,14 +161,24 @@ void ProgramRunner::checkUnbuiltText(const HostObject& object, int eventId, cons
     }
     const HostObject& window = objects_.at(object.window);
     const std::string windowName = window.model ? window.model->QVName() : window.name;
-    script::ScriptObject* checked = &object == &window ? project_.findWindow(windowName)
-                                                       : project_.findObject(windowName, object.name);
-    if (system_.Check(script::EventCheck(checked, {windowName, object.name}, eventId, text)))
-        return;
+    const std::string objectName = object.model ? object.model->QVName() : object.name;
+    // An object made while the program runs is unknown to the checker: its texts are checked
+    // in its window's context.
+    script::ScriptObject* checked = &object == &window ? nullptr : project_.findObject(windowName, objectName);
+    if (!checked)
+        checked = project_.findWindow(windowName);
+    if (system_.Check(script::EventCheck(checked, {windowName, objectName}, eventId, text)))
+        return std::nullopt;
     for (const script::Diagnostic& diagnostic : system_.errors.diagnostics()) {
         if (diagnostic.isFault())
-            throw RunError(diagnostic.code);
+            return diagnostic;
     }
+    return std::nullopt;
+}
+
+void ProgramRunner::checkUnbuiltText(const HostObject& object, int eventId, const std::string& text) {
+    if (const auto fault = checkerFault(object, eventId, text))
+        throw RunError(fault->code);
 }
 
 void ProgramRunner::addObjectBuiltins() {

@@ -67,28 +67,30 @@ std::string FunctionBody(const objects::Component& function, int slot) {
     return function.HasProperty(name) ? function.GetText(name) : std::string();
 }
 
+void DeclareWindow(const objects::Component& window, const std::string& name, script::ScriptSystem& system,
+                   script::MemoryProject& project) {
+    for (const auto& owned : window.components()) {
+        const objects::Component& object = *owned;
+        const std::string objectName = object.QVName();
+        if (objectName.empty() || !objects::isScriptNameStart(static_cast<unsigned char>(objectName.front())))
+            continue;
+        project.addObject(name, objectName, object.className());
+        if (object.kind() != objects::kind::Function)
+            continue;
+        std::vector<std::string> heads;
+        for (int slot = 0; slot < kFunctionSlots; ++slot)
+            heads.push_back(FunctionHead(object, slot));
+        for (script::UserFunction& function : script::UserFunctions(system, heads))
+            project.editMemberIndex(name)->addFunction(objectName, function.name, std::move(function.entry));
+    }
+}
+
 ProgramModel::ProgramModel(const ProgramData& data, script::ScriptSystem& system, script::MemoryProject& project)
     : data_(data) {
     for (const executable::format::WindowBlock& block : data.contents().windows)
         project.addWindow(block.name);
-    for (const executable::format::WindowBlock& block : data.contents().windows) {
-        const std::unique_ptr<objects::Component> window =
-            executable::format::ReadLeadingWindow(data.windowPayload(block));
-        for (const auto& owned : window->components()) {
-            const objects::Component& object = *owned;
-            const std::string name = object.QVName();
-            if (name.empty() || !objects::isScriptNameStart(static_cast<unsigned char>(name.front())))
-                continue;
-            project.addObject(block.name, name, object.className());
-            if (object.kind() != objects::kind::Function)
-                continue;
-            std::vector<std::string> heads;
-            for (int slot = 0; slot < kFunctionSlots; ++slot)
-                heads.push_back(FunctionHead(object, slot));
-            for (script::UserFunction& function : script::UserFunctions(system, heads))
-                project.editMemberIndex(block.name)->addFunction(name, function.name, std::move(function.entry));
-        }
-    }
+    for (const executable::format::WindowBlock& block : data.contents().windows)
+        DeclareWindow(*executable::format::ReadLeadingWindow(data.windowPayload(block)), block.name, system, project);
     system.RefreshWindowNames();
 }
 

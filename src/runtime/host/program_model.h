@@ -32,6 +32,11 @@ InitParts SplitInitText(std::string_view initText);
 std::string FunctionHead(const objects::Component& function, int slot);
 std::string FunctionBody(const objects::Component& function, int slot);
 
+// Makes a window and its objects (with their user functions) known to the checker's view
+// of the program under the window's name.
+void DeclareWindow(const objects::Component& window, const std::string& name, script::ScriptSystem& system,
+                   script::MemoryProject& project);
+
 // The windows of a built program: a fresh model of any block, and the checker's view of all
 // of them (objects and user functions of every window), filled into `project`.
 class ProgramModel {

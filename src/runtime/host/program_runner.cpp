@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <iostream>
 
 namespace hanu::runtime::host {
@@ -70,7 +71,12 @@ ProgramRunner::ProgramRunner(const ProgramData& data, QIcon icon, RunSettings se
 }
 
 ProgramRunner::~ProgramRunner() {
-    // The views go before the router that watches them.
+    // The views go before the router that watches them; MDI children first leave the areas
+    // of their parents, which would otherwise delete them.
+    for (auto& window : windows_) {
+        if (window->view)
+            leaveMdiArea(*window->view);
+    }
     for (auto& window : windows_)
         window->view.reset();
 }
@@ -110,8 +116,14 @@ ObjectHandle ProgramRunner::createWindow(const std::string& storedName, const st
                            QString::fromUtf8(text(RuntimeText::NoSuchWindow)));
         return core::kNoObject;
     }
+    return openWindow(std::move(model), registeredName, show, false);
+}
+
+ObjectHandle ProgramRunner::openWindow(std::unique_ptr<objects::Component> model, const std::string& registeredName,
+                                       bool show, bool unchecked) {
     auto window = std::make_unique<LoadedWindow>();
     window->name = registeredName;
+    window->unchecked = unchecked;
     window->view = std::make_unique<WindowView>(std::move(model));
     window->view->setWindowIcon(icon_);
     LoadedWindow& loaded = *window;
@@ -123,11 +135,58 @@ ObjectHandle ProgramRunner::createWindow(const std::string& storedName, const st
         loaded.view->model().GetBoolean("MainFormed"))
         mainWindow_ = loaded.handle;
     const ObjectHandle handle = loaded.handle;
+    // A window hosting MDI children takes in those loaded before it.
+    if (loaded.view->mdiArea(false)) {
+        for (const auto& other : windows_)
+            applyWindowStyle(other->handle);
+    }
+    applyWindowStyle(handle);
     if (loaded.data)
         loaded.data->fireOpeningEvents();
     fire(handle, kEventCreate);
     if (isLive(handle) && show && !ended_)
         showWindow(handle);
+    return handle;
+}
+
+ProgramRunner::LoadedWindow* ProgramRunner::loadedOf(ObjectHandle window) {
+    for (auto& loaded : windows_) {
+        if (loaded->handle == window)
+            return loaded.get();
+    }
+    return nullptr;
+}
+
+ObjectHandle ProgramRunner::registerObject(LoadedWindow& window, objects::Component& object) {
+    const std::string name = object.QVName();
+    const ObjectHandle handle = nextHandle_++;
+    HostObject& item = objects_[handle];
+    item.model = &object;
+    item.widget = window.view->controlOf(object);
+    item.action = window.view->actionOf(object);
+    item.window = window.handle;
+    item.name = name;
+    item.cls = object.className();
+    item.kind = object.kind();
+    item.type = object.kind() == kind::MenuItem ? script::kTypeMenu : script::typeCodeOfClassName(item.cls);
+    if (object.kind() == kind::BitBtn && object.HasProperty("ModalResult"))
+        item.modalResult = static_cast<double>(object.GetInteger("ModalResult"));
+    initDialog(item);
+    if (object.kind() == kind::Timer) {
+        auto* timer = new QTimer(window.view.get());
+        timer->setInterval(static_cast<int>(object.HasProperty("TmInterval") ? object.GetInteger("TmInterval") : 1000));
+        item.timer = timer;
+        if ((!object.HasProperty("TmEnabled") || object.GetBoolean("TmEnabled")) && timer->interval() > 0)
+            timer->start();
+    }
+    if (object.kind() == kind::Function) {
+        std::vector<core::FunctionSlot> bodies;
+        for (int slot = 0; slot < kFunctionSlots; ++slot)
+            bodies.push_back({FunctionHead(object, slot), FunctionBody(object, slot)});
+        slots_[handle] = std::move(bodies);
+    }
+    window.live[platform::upperName(name)] = handle;
+    router_->attach(handle, item);
     return handle;
 }
 
@@ -143,6 +202,7 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
     record.type = script::kTypeWindow;
     record.kind = kind::Form;
     window.view->onCloseRequest = [this, windowHandle] { closeWindow(windowHandle); };
+    window.view->onLayoutChanged = [this, windowHandle] { updateScrolling(windowHandle); };
     router_->attachWindow(windowHandle, *window.view);
     std::vector<ObjectHandle> created;
     for (const auto& owned : window.view->model().components()) {
@@ -150,35 +210,9 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
         const std::string name = object.QVName();
         if (name.empty() || !objects::isScriptNameStart(static_cast<unsigned char>(name.front())))
             continue;
-        const ObjectHandle handle = nextHandle_++;
-        HostObject& item = objects_[handle];
-        item.model = &object;
-        item.widget = window.view->controlOf(object);
-        item.action = window.view->actionOf(object);
-        item.window = windowHandle;
-        item.name = name;
-        item.cls = object.className();
-        item.kind = object.kind();
-        item.type = object.kind() == kind::MenuItem ? script::kTypeMenu : script::typeCodeOfClassName(item.cls);
-        if (object.kind() == kind::BitBtn && object.HasProperty("ModalResult"))
-            item.modalResult = static_cast<double>(object.GetInteger("ModalResult"));
-        initDialog(item);
-        if (object.kind() == kind::Timer) {
-            auto* timer = new QTimer(window.view.get());
-            timer->setInterval(static_cast<int>(object.HasProperty("TmInterval") ? object.GetInteger("TmInterval") : 1000));
-            item.timer = timer;
-            if ((!object.HasProperty("TmEnabled") || object.GetBoolean("TmEnabled")) && timer->interval() > 0)
-                timer->start();
-        }
-        if (object.kind() == kind::Function) {
-            std::vector<core::FunctionSlot> bodies;
-            for (int slot = 0; slot < kFunctionSlots; ++slot)
-                bodies.push_back({FunctionHead(object, slot), FunctionBody(object, slot)});
-            slots_[handle] = std::move(bodies);
-        }
+        const ObjectHandle handle = registerObject(window, object);
         window.design[platform::upperName(name)] = handle;
         created.push_back(handle);
-        router_->attach(handle, item);
     }
     // The common settings once every object exists (a popup menu names an item of the window;
     // aligned objects are laid out in creation order).
@@ -187,6 +221,8 @@ void ProgramRunner::registerWindow(LoadedWindow& window) {
         HostObject& object = objects_.at(handle);
         initCommon(handle, object);
         initControl(object);
+        if (object.kind == kind::StringGrid)
+            initGrid(handle, object);
         const std::string popup = object.model->QVPopMenu();
         if (const auto item = window.design.find(platform::upperName(popup)); !popup.empty() && item != window.design.end())
             object.common.popup = item->second;
@@ -227,6 +263,8 @@ std::optional<std::vector<Value>> ProgramRunner::fire(ObjectHandle handle, int e
         return std::nullopt;
     const HostObject& object = found->second;
     const HostObject& window = objects_.at(object.window);
+    if (!textPassesCheck(object, eventId, text))
+        return std::nullopt;
     core::TextRun run;
     run.text = text;
     run.place = {window.name, object.name, script::EventDisplayName(eventId)};
@@ -428,9 +466,20 @@ void ProgramRunner::freeWindow(ObjectHandle handle) {
         (*it)->view->hide();
         fire(handle, kEventUnload);
         for (auto& [objectHandle, object] : objects_) {
-            if (object.window == handle)
-                object.live = false;
+            if (object.window != handle)
+                continue;
+            object.live = false;
+            if (object.tray)
+                object.tray->retire();
         }
+        // Its MDI children leave its area, hidden, before it goes; it leaves its parent's.
+        if (QMdiArea* area = (*it)->view->mdiArea(false)) {
+            for (auto& other : windows_) {
+                if (other->view && other->view.get() != (*it)->view.get() && area->isAncestorOf(other->view.get()))
+                    leaveMdiArea(*other->view);
+            }
+        }
+        leaveMdiArea(*(*it)->view);
         std::unique_ptr<WindowView> view = std::move((*it)->view);
         windows_.erase(it);
         router_->detach(*view);
@@ -502,7 +551,11 @@ ObjectHandle ProgramRunner::loadedWindow(std::string_view upperName) {
 }
 
 ObjectHandle ProgramRunner::liveObject(ObjectHandle window, std::string_view upperName) {
-    return designObject(window, upperName);
+    const LoadedWindow* loaded = loadedOf(window);
+    if (!loaded)
+        return core::kNoObject;
+    const auto found = loaded->live.find(std::string(upperName));
+    return found != loaded->live.end() && isLive(found->second) ? found->second : core::kNoObject;
 }
 
 bool ProgramRunner::isLive(ObjectHandle object) {

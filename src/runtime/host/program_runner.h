@@ -16,6 +16,7 @@
 #include "runtime/host/prompter.h"
 #include "runtime/host/settings.h"
 #include "runtime/host/surface.h"
+#include "runtime/host/tray_board.h"
 #include "runtime/program_data.h"
 #include "runtime/window_view.h"
 #include "script/memory_project.h"
@@ -38,6 +39,10 @@
 #include <utility>
 #include <vector>
 
+namespace hanu::components {
+class AnimationView;
+}
+
 namespace hanu::runtime::host {
 
 using core::ObjectHandle;
@@ -47,6 +52,7 @@ class EventRouter;
 class PrintJob;
 struct PrintState;
 class DataBindings;
+struct GridState;
 
 // What the file, colour and font dialog objects keep (texts in CP949).
 struct DialogState {
@@ -108,6 +114,9 @@ struct HostObject {
     std::shared_ptr<PrintState> print;   // the print dialog, made on first use
     std::shared_ptr<Surface> brush;      // a control's background brush (붓), made on first use
     std::shared_ptr<Surface> icon;       // a window's icon (아이콘), made on first use
+    std::shared_ptr<Surface> picture;    // the fill picture of a dock, gauge or effect label, made on first use
+    std::shared_ptr<TrayBoard> tray;     // a drawing board's tray icon and canvases, made on first use
+    std::shared_ptr<GridState> grid;     // a text grid's fixed cells, colours and options
     CommonState common;
     // Members a class keeps as values without a widget setting behind them (caption colours
     // of windows, bevels of panels, a check box's field values …), by handler, read from the
@@ -116,6 +125,7 @@ struct HostObject {
     int dataField = -1;                   // a field object (TField): its number in the owner's data set
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
+    Qt::Orientation orientation = Qt::Horizontal; // a window's scroll bar (TControlScrollBar): which one
     bool live = true;
 };
 
@@ -238,14 +248,46 @@ public:
     bool memoPassesEnter(HostObject& object);
     // A label's shadow (그림자색상, drawn while 입체감 is 참), once the program set either.
     void applyShadow(HostObject& object);
+    // The scroll bar object, a window's own scroll bars and automatic scrolling, and the
+    // arranging of MDI children (scroll_members.cpp).
+    Value scrollMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                       std::span<const Value> args, const Value* assigned);
+    // The stored look of panels' bevels, docks and toolbars, and a splitter's dragging.
+    void initFrame(HostObject& object);
+    // Lays a window's client area out for scrolling: the extent its objects (or its scroll
+    // bars' ranges) need, the scroll bars' steps, tracking and visibility.
+    void updateScrolling(ObjectHandle window);
+    // Panel bevels, button margins, the splitter, the dock and its toolbars, and the fill
+    // pictures of the drawn components (frame_members.cpp).
+    Value frameMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      const Value* assigned);
+    // 이름 := : the object is known by the new name in its window's live table (compiled
+    // texts keep reaching it through the design table); a name another object of the window
+    // has is error 106 (object_builtins.cpp).
+    void renameObject(HostObject& object, ObjectHandle handle, const std::string& name);
     // The members of windows (window_members.cpp).
     Value windowMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                        std::span<const Value> args, const Value* assigned);
     // The gauge's, the effect label's and the picture box's effect members (component_members.cpp).
     Value componentMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
+    // The picture box's operations on its picture and printing it (picture_members.cpp).
+    Value pictureMember(HostObject& object, ObjectHandle handle, core::MemberId member, std::span<const Value> args);
+    // The multi-button's members (multi_button_members.cpp).
+    Value multiButtonMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                            const Value* assigned);
+    // The drawing board's members (tray_members.cpp).
+    Value trayMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     const Value* assigned);
     // The file list view's and the folder tree's members (browser_members.cpp).
     Value browserMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                         std::span<const Value> args, const Value* assigned);
+    // The media player's and the animation's members, and their settings from the stored
+    // properties as their window loads (media_members.cpp).
+    Value mediaMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                      std::span<const Value> args, const Value* assigned);
+    Value animationMember(HostObject& object, components::AnimationView& view, ObjectHandle handle,
+                          core::MemberId member, const Value* written);
+    void initMedia(HostObject& object);
     // The print dialog's members (print_members.cpp).
     Value printMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                       std::span<const Value> args, const Value* assigned);
@@ -254,6 +296,13 @@ public:
     // Table, query, field and data grid members and the data bindings (data_members.cpp).
     Value dataMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                      std::span<const Value> args, const Value* assigned);
+    // The text grid's members, its options object's and the fixed colour of both grids
+    // (grid_members.cpp).
+    Value gridMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                     std::span<const Value> args, const Value* assigned);
+    // A text grid's cells, sizes, colours and options from its stored properties, its painting
+    // and editing, and the events of its current cell, moved sections and scroll bars.
+    void initGrid(ObjectHandle handle, HostObject& object);
     // The data of a loaded window; null for a window that is gone.
     DataBindings* dataOf(ObjectHandle window);
 
@@ -261,6 +310,10 @@ public:
     // auxiliary object acting on it, and painting a layer (event 35 first for a window).
     std::shared_ptr<Surface> surfaceOf(ObjectHandle owner);
     ObjectHandle boundAuxiliary(const char* cls, ObjectHandle owner, std::shared_ptr<Surface> surface);
+    // A picture an object keeps (a glyph, an icon): read, a new bound bitmap or icon of class
+    // `cls`; assigned (`assigned` not null), the other picture copied into it and its owner told.
+    Value boundPicture(const char* cls, ObjectHandle owner, const std::shared_ptr<Surface>& surface,
+                       const Value* assigned);
     void paintSurface(ObjectHandle owner, QWidget& widget);
     // Closes the painters left open by the texts that ran, refreshing their owners.
     void finishDrawing();
@@ -295,12 +348,40 @@ private:
         ObjectHandle handle = core::kNoObject;
         std::string name; // registered (upper-cased for lookup in windowsByName_)
         std::unique_ptr<WindowView> view;
-        std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name → handle
+        std::unordered_map<std::string, ObjectHandle> design; // upper-cased script name as loaded → handle
+        // Upper-cased current name → handle: designed objects under the names they have now
+        // and the objects made at run time (생성해).
+        std::unordered_map<std::string, ObjectHandle> live;
+        bool unchecked = false; // read from a window file at run time: its texts are checked first
         bool modal = false;
         std::shared_ptr<DataBindings> data; // goes before the view: the grids read its rows
     };
 
     ObjectHandle createWindow(const std::string& storedName, const std::string& registeredName, bool show);
+    // A window of the given model registered under its name: 10 fired, then shown when asked.
+    ObjectHandle openWindow(std::unique_ptr<objects::Component> model, const std::string& registeredName, bool show,
+                            bool unchecked);
+    LoadedWindow* loadedOf(ObjectHandle window);
+    // A designed object of a loaded window entered in the handle table, the window's live
+    // table and the event router (its control made already); the caller adds it to the
+    // design table when it was designed.
+    ObjectHandle registerObject(LoadedWindow& window, objects::Component& object);
+    // An MDI child window leaves its parent's area (hidden); nothing for other windows.
+    void leaveMdiArea(WindowView& view);
+    // _창읽어 (window_files.cpp): the window of a window file; a loaded window of its name
+    // instead; no object when the file is missing or holds no window.
+    ObjectHandle readWindowFile(const std::string& path);
+    // 생성해 (object_creation.cpp): a new object of the type in the window (or container)
+    // named by `parent`, a new window, or a free auxiliary object.
+    ObjectHandle createObject(core::TTypeCode type, const std::string& parent, const std::string& name);
+    // Arranges an MDI parent's minimised children along the bottom of its area.
+    void arrangeIcons(ObjectHandle window);
+    // Places an MDI child window inside the MDI parent's area, or takes it out (window styles).
+    void applyWindowStyle(ObjectHandle window);
+    void addCreationBuiltins();
+    // A text of a window read at run time, checked once before it first runs; false (the
+    // fault reported) when the checker refuses it.
+    bool textPassesCheck(const HostObject& object, int eventId, const std::string& text);
     void registerWindow(LoadedWindow& window);
     // A dialog object's settings from its window file (dialog_members.cpp).
     void initDialog(HostObject& item);
@@ -335,6 +416,8 @@ private:
     // A text that did not pass a build, checked as the event's text: the checker's first
     // fault is raised as the run-time error of its code.
     void checkUnbuiltText(const HostObject& object, int eventId, const std::string& text);
+    // The checker's first fault in such a text; nothing when it passes.
+    std::optional<script::Diagnostic> checkerFault(const HostObject& object, int eventId, const std::string& text);
     void addObjectBuiltins();
     // 제거해: a window is freed; an object and the objects inside it are dead at once, hidden,
     // and deleted once the texts on the stack have returned.
@@ -389,6 +472,8 @@ private:
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<KeyState> keys_;
     bool globalsChecked_ = false; // the checker has declared the globals of the init commands
+    // Texts of windows read at run time, by object and event: whether the checker passed them.
+    std::map<std::pair<ObjectHandle, int>, bool> checkedTexts_;
 
     friend class EventRouter;
     friend class DataBindings;

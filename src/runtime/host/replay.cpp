@@ -4,6 +4,7 @@
 #include "runtime/core/value/number_text.h"
 #include "runtime/core/vm/run_error.h"
 #include "runtime/host/program_runner.h"
+#include "runtime/host/text_grid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTimer>
 #include <iostream>
 
@@ -217,7 +219,7 @@ QWidget* ReplayDriver::target(const QString& path, Failure& failure) {
         return nullptr;
     }
     if (parts.size() == 1)
-        return static_cast<QMainWindow*>(object->widget.data())->centralWidget();
+        return static_cast<WindowView*>(object->widget.data())->client();
     return object->widget;
 }
 
@@ -315,6 +317,8 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
         SendKey(*widget, combination.key(), combination.keyboardModifiers(),
                 KeyText(combination.key(), combination.keyboardModifiers()));
     } else if (command == QLatin1String("choose")) {
+        if (auto* table = qobject_cast<QTableView*>(widget))
+            return chooseCell(*table, rest);
         int row = 0;
         if (!ToInt(rest, row) || row < 0)
             return {kReplayCannotRun, QStringLiteral("choose needs an entry number")};
@@ -335,6 +339,25 @@ ReplayDriver::Failure ReplayDriver::run(const QString& line, int& waitMs) {
     } else {
         return {kReplayCannotRun, QStringLiteral("unknown command")};
     }
+    return {};
+}
+
+ReplayDriver::Failure ReplayDriver::chooseCell(QTableView& table, const QString& rest) {
+    const QStringList numbers = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int row = 0;
+    int column = 0;
+    if (numbers.size() != 2 || !ToInt(numbers[0], row) || !ToInt(numbers[1], column))
+        return {kReplayCannotRun, QStringLiteral("choose needs a row and a column")};
+    // A text grid numbers its cells with the fixed ones; they are its headers, not cells to click.
+    if (HostObject* grid = runner_.record(runner_.handleOfWidget(&table)); grid && grid->grid) {
+        row -= grid->grid->fixedRows;
+        column -= grid->grid->fixedCols;
+    }
+    const QModelIndex cell = table.model() ? table.model()->index(row, column) : QModelIndex();
+    if (!cell.isValid())
+        return {kReplayCannotRun, QStringLiteral("no such cell")};
+    table.scrollTo(cell);
+    mouseClick(*table.viewport(), table.visualRect(cell).center(), false);
     return {};
 }
 
@@ -366,14 +389,19 @@ void ReplayDriver::drag(QWidget& widget, QPoint from, QPoint to) {
     if (!receiver)
         return;
     SendMouse(*receiver, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    // The pointer moves over the screen as a real one does: the points are where the object
+    // was when the drag began, even when the drag moves the object (a splitter).
+    const QPoint origin = receiver->mapToGlobal(QPoint());
     for (int i = 1; i <= kDragSteps && receiver; ++i) {
-        const QPoint at = from + (to - from) * i / kDragSteps + offset;
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(receiver->window()->mapFromGlobal(receiver->mapToGlobal(at))),
-                         QPointF(receiver->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint global = origin + from + (to - from) * i / kDragSteps + offset;
+        const QPoint at = receiver->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(receiver->window()->mapFromGlobal(global)),
+                         QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(receiver, &move);
     }
     if (receiver)
-        SendMouse(*receiver, QEvent::MouseButtonRelease, to + offset, Qt::LeftButton, Qt::NoButton);
+        SendMouse(*receiver, QEvent::MouseButtonRelease, receiver->mapFromGlobal(origin + to + offset), Qt::LeftButton,
+                  Qt::NoButton);
 }
 
 void ReplayDriver::typeText(QWidget& widget, const QString& text) {

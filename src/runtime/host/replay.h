@@ -12,6 +12,8 @@
 //   commit W.O TEXT            text committed by an input method
 //   key W.O KEY                one key in Qt's key-sequence spelling (Enter, Tab, Ctrl+C …)
 //   choose W.O N               entry N (0-based) of a list or combo box, as a click would
+//   choose W.O ROW COL         a cell of a grid, as a click would (a text grid counts its
+//                              fixed rows and columns)
 //   answer TEXT                the answer to the next dialog: a button caption (예, 아니오,
 //                              확인, 취소, 이 사건 멈춤 …) or the text of an input box
 //   expect W.O.MEMBER VALUE    the member read as the language reads it must equal VALUE
@@ -30,6 +32,7 @@
 #include <string>
 #include <vector>
 
+class QTableView;
 class QWidget;
 
 namespace hanu::runtime::host {
@@ -66,6 +69,8 @@ private:
 
     QWidget* target(const QString& path, Failure& failure);
     void mouseClick(QWidget& widget, QPoint at, bool doubleClick);
+    // choose on a grid: the cell of ROW COL clicked.
+    Failure chooseCell(QTableView& table, const QString& rest);
     void drag(QWidget& widget, QPoint from, QPoint to);
     void typeText(QWidget& widget, const QString& text);
 

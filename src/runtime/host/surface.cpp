@@ -63,12 +63,14 @@ Surface::~Surface() { finish(); }
 QPainter* Surface::painter() {
     if (image.isNull())
         return nullptr;
+    animationFile.clear();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image);
         if (!painter_->isActive()) {
             painter_.reset();
             return nullptr;
         }
+        painter_->translate(-origin);
     }
     modified = true;
     QPen qpen(PenStyleOf(pen.style));

@@ -5,6 +5,7 @@
 // invocation returns or before the image is read.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -44,6 +45,9 @@ public:
     static constexpr int kCopyPen = 4;
 
     QImage image;
+    // A bitmap read from a GIF file keeps the file, so that an animation given the bitmap plays
+    // every frame; drawing on the picture makes it a still picture (the file is dropped).
+    QByteArray animationFile;
     // The size of a bitmap whose image is empty (one side 0): kept so that setting the other
     // side makes the picture.
     QSize emptySize;
@@ -51,6 +55,8 @@ public:
     BrushState brush;
     FontState font;
     QPoint position;
+    // Where the image sits in its owner's drawing coordinates (a grid cell being painted).
+    QPoint origin;
     int copyMode = 0;
     QColor transparent = QColor(Qt::transparent); // 투명색 of a bitmap; invalid when none
     bool modified = false;

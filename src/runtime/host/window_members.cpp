@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegion>
@@ -32,7 +33,8 @@ constexpr int kFrameDialog = 3;
 constexpr int kFrameTool = 4;
 constexpr int kFrameSizeableTool = 5;
 constexpr int kFrameLast = kFrameSizeableTool;
-// ㅊㅇ맨위: a window above the others.
+// ㅊㅇ부모: a window hosting MDI children; ㅊㅇ맨위: a window above the others.
+constexpr int kStyleMdiParent = 2;
 constexpr int kStyleStayOnTop = 3;
 constexpr int kStyleLast = kStyleStayOnTop;
 // The size an icon is read at.
@@ -71,8 +73,10 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
     };
     switch (member) {
     case Member::WindowState: {
+        // An MDI child's state is its frame's in the parent's area.
+        QWidget& framed = qobject_cast<QMdiSubWindow*>(window.parentWidget()) ? *window.parentWidget() : window;
         if (!set) {
-            const Qt::WindowStates state = window.windowState();
+            const Qt::WindowStates state = framed.windowState();
             return Value::number(state & Qt::WindowMinimized   ? kStateMinimised
                                  : state & Qt::WindowMaximized ? kStateMaximised
                                                                : kStateNormal);
@@ -83,7 +87,7 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
         const Qt::WindowState wanted = state == kStateMinimised ? Qt::WindowMinimized
                                        : state == kStateMaximised ? Qt::WindowMaximized
                                                                   : Qt::WindowNoState;
-        window.setWindowState((window.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | wanted);
+        framed.setWindowState((framed.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | wanted);
         return {};
     }
     case Member::WindowFrame: {
@@ -117,8 +121,17 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
         if (style < 0 || style > kStyleLast)
             throw RunError(core::rtBadArgument);
         object.kept[member] = Value::number(style);
-        const Qt::WindowFlags flags = window.windowFlags();
-        reflag(style == kStyleStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint);
+        auto& view = static_cast<WindowView&>(window);
+        if (style == kStyleMdiParent) {
+            view.mdiArea(true);
+            for (const auto& loaded : windows_)
+                applyWindowStyle(loaded->handle);
+        }
+        applyWindowStyle(handle);
+        if (!qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+            const Qt::WindowFlags flags = window.windowFlags();
+            reflag(style == kStyleStayOnTop ? flags | Qt::WindowStaysOnTopHint : flags & ~Qt::WindowStaysOnTopHint);
+        }
         return {};
     }
     case Member::ActiveWindow:
@@ -151,7 +164,7 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
         for (const auto& loaded : windows_) {
             if (loaded->handle != handle)
                 continue;
-            for (const auto& [name, objectHandle] : loaded->design) {
+            for (const auto& [name, objectHandle] : loaded->live) {
                 if (isLive(objectHandle))
                     made.push_back(objectHandle);
             }
@@ -217,16 +230,7 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
                     target->setWindowIcon(QIcon(QPixmap::fromImage(raw->image)));
             };
         }
-        if (!set)
-            return Value::object(boundAuxiliary("TIcon", handle, object.icon));
-        HostObject* from = record(assigned->asObject());
-        if (!from || !from->live)
-            throw RunError(core::rtNoObject);
-        if (from->surface)
-            from->surface->finish();
-        object.icon->image = from->surface ? from->surface->image : QImage();
-        object.icon->refresh();
-        return {};
+        return boundPicture("TIcon", handle, object.icon, set ? assigned : nullptr);
     }
     case Member::CaptionLeftActive:
     case Member::CaptionLeftInactive:

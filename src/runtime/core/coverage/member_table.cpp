@@ -4,6 +4,7 @@
 #include "platform/codepage.h"
 #include "platform/latin_case.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -57,7 +58,8 @@ constexpr std::array kTextList = {"TStringList"sv};
 // Objects whose font is a stock control's font.
 constexpr std::array kFonted = {"TQVForm"sv, "TQVEdit"sv, "TQVMemo"sv, "TQVCheckBox"sv, "TQVRadioButton"sv,
                                 "TQVListBox"sv, "TQVComboBox"sv, "TQVGroupBox"sv, "TQVPanel"sv, "TQVBitBtn"sv,
-                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv};
+                                "TQVLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv, "TQVDirTree"sv,
+                                "TQVProgressBar"sv, "TQVMultiLabel"sv, "TQVMultiBtn"sv, "TQVDBGrid"sv};
 // Objects with a canvas of their own.
 constexpr std::array kCanvasOwners = {"TQVForm"sv,     "TQVLabel"sv,      "TQVMulImage"sv, "TQVListBox"sv,
                                       "TQVComboBox"sv, "TQVMultiLabel"sv, "TQVStringGrid"sv, "TQVFileVw"sv,
@@ -67,8 +69,14 @@ constexpr std::array kAssignable = {
     "TQVMultiLabel"sv, "TQVEdit"sv,  "TQVMemo"sv,      "TQVCheckBox"sv,   "TQVRadioButton"sv, "TQVListBox"sv,
     "TQVComboBox"sv,   "TQVGroupBox"sv, "TQVPanel"sv,  "TQVBitBtn"sv,     "TQVStringGrid"sv,  "TQVMulImage"sv,
     "TQVScrollBar"sv,  "TQVSplitter"sv, "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv,    "TQVAniGif"sv,
-    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv};
+    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv,    "TQVMediaPlayer"sv};
 constexpr std::array kListBox = {"TQVListBox"sv};
+constexpr std::array kScrollBar = {"TQVScrollBar"sv};
+constexpr std::array kWindowScrollBar = {"TControlScrollBar"sv};
+constexpr std::array kSplitter = {"TQVSplitter"sv};
+constexpr std::array kDock = {"TQVDock"sv};
+constexpr std::array kToolbar = {"TQVToolbar"sv};
+constexpr std::array kFilledComponents = {"TQVProgressBar"sv, "TQVMultiLabel"sv};
 constexpr std::array kComboBox = {"TQVComboBox"sv};
 constexpr std::array kLists = {"TQVListBox"sv, "TQVComboBox"sv};
 constexpr std::array kEdit = {"TQVEdit"sv};
@@ -84,9 +92,19 @@ constexpr std::array kBitmap = {"TBitmap"sv};
 // Pictures read from and written to files: bitmaps and icons.
 constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
 constexpr std::array kPictureBox = {"TQVMulImage"sv};
+constexpr std::array kMultiButton = {"TQVMultiBtn"sv};
+constexpr std::array kDrawingBoard = {"TQVPowCvs"sv};
+// The objects with a popup menu: the controls and the drawing board's tray icon.
+constexpr auto kPopupOwners = [] {
+    std::array<std::string_view, kWidgets.size() + 1> owners{};
+    std::copy(kWidgets.begin(), kWidgets.end(), owners.begin());
+    owners.back() = "TQVPowCvs"sv;
+    return owners;
+}();
 constexpr std::array kGauge = {"TQVProgressBar"sv};
 constexpr std::array kEffectLabel = {"TQVMultiLabel"sv};
 constexpr std::array kMediaPlayer = {"TQVMediaPlayer"sv};
+constexpr std::array kAnimation = {"TQVAniGif"sv};
 constexpr std::array kBrowsers = {"TQVFileVw"sv, "TQVDirTree"sv};
 constexpr std::array kFileView = {"TQVFileVw"sv};
 constexpr std::array kFolderTree = {"TQVDirTree"sv};
@@ -102,6 +120,11 @@ constexpr std::array kDataSets = {"TQVTable"sv, "TQVSQL"sv};
 constexpr std::array kDataSetsAndGrid = {"TQVTable"sv, "TQVSQL"sv, "TQVDBGrid"sv};
 constexpr std::array kField = {"TField"sv};
 constexpr std::array kDataGrid = {"TQVDBGrid"sv};
+constexpr std::array kTextGrid = {"TQVStringGrid"sv};
+constexpr std::array kGrids = {"TQVStringGrid"sv, "TQVDBGrid"sv};
+constexpr std::array kGridOptions = {"표양식"sv};
+// Objects with scroll bars the program chooses.
+constexpr std::array kScrolled = {"TQVMemo"sv, "TQVStringGrid"sv, "TQVDBGrid"sv};
 constexpr std::array kDataAware = {"TQVEdit"sv,        "TQVMemo"sv,       "TQVListBox"sv,
                                    "TQVComboBox"sv,    "TQVCheckBox"sv,   "TQVRadioButton"sv,
                                    "TQVMultiLabel"sv,  "TQVMulImage"sv};
@@ -119,6 +142,49 @@ constexpr MemberRow kRows[] = {
     {M::VolumeRecording, F::Component, "마이크볼륨", kMediaPlayer},
     {M::VolumeWave, F::Component, "웨이브볼륨", kMediaPlayer},
     {M::VolumeCd, F::Component, "시디볼륨", kMediaPlayer},
+    {M::MediaFileName, F::Media, "파일명", kMediaPlayer},
+    {M::MediaOpen, F::Media, "열어", kMediaPlayer},
+    {M::MediaClose, F::Media, "닫아", kMediaPlayer},
+    {M::MediaPlay, F::Media, "재생", kMediaPlayer},
+    {M::MediaStop, F::Media, "멈춰", kMediaPlayer},
+    {M::MediaPause, F::Media, "쉬어", kMediaPlayer},
+    {M::MediaResume, F::Media, "계속", kMediaPlayer},
+    {M::MediaRewind, F::Media, "되감아", kMediaPlayer},
+    {M::MediaStepForward, F::Media, "단계전진", kMediaPlayer},
+    {M::MediaStepBack, F::Media, "단계후진", kMediaPlayer},
+    {M::MediaNext, F::Media, "다음", kMediaPlayer},
+    {M::MediaPrevious, F::Media, "이전", kMediaPlayer},
+    {M::MediaPosition, F::Media, "위치", kMediaPlayer},
+    {M::MediaLength, F::Media, "크기", kMediaPlayer},
+    {M::MediaStart, F::Media, "시작지정", kMediaPlayer},
+    {M::MediaEnd, F::Media, "끝지정", kMediaPlayer},
+    {M::MediaTimeFormat, F::Media, "단위양식", kMediaPlayer},
+    {M::MediaMode, F::Media, "상태", kMediaPlayer},
+    {M::MediaAutoOpen, F::Media, "자동열기", kMediaPlayer},
+    {M::MediaAutoRewind, F::Media, "자동되감기", kMediaPlayer},
+    {M::MediaDeviceType, F::Media, "장치양식", kMediaPlayer},
+    {M::MediaDeviceId, F::Media, "장치번호", kMediaPlayer},
+    {M::MediaTracks, F::Media, "트랙수", kMediaPlayer},
+    {M::MediaTrackLength, F::Media, "트랙크기", kMediaPlayer},
+    {M::MediaTrackPosition, F::Media, "트랙위치", kMediaPlayer},
+    {M::MediaVideoWidth, F::Media, "동화폭", kMediaPlayer},
+    {M::MediaVideoHeight, F::Media, "동화높이", kMediaPlayer},
+    {M::MediaStep, F::Media, "단계", kMediaPlayer},
+    {M::MediaRecord, F::Media, "녹음", kMediaPlayer},
+    {M::MediaRecordInsert, F::Media, "녹음삽입", kMediaPlayer},
+    {M::MediaRecordPause, F::Media, "녹음쉬어", kMediaPlayer},
+    {M::MediaRecordEnd, F::Media, "녹음끝내", kMediaPlayer},
+    {M::MediaRecordPlay, F::Media, "녹음재생", kMediaPlayer},
+    {M::MediaRecordSave, F::Media, "녹음저장", kMediaPlayer},
+    {M::MediaEject, F::Media, "시디열어", kMediaPlayer},
+    {M::MediaCloseTray, F::Media, "시디닫아", kMediaPlayer},
+    {M::AnimationPicture, F::Media, "그림", kAnimation},
+    {M::AnimationStretch, F::Media, "그림조절", kAnimation},
+    {M::AnimationPlaying, F::Media, "동영상", kAnimation},
+    {M::AnimationLoop, F::Media, "반복", kAnimation},
+    {M::AnimationAutoSize, F::Media, "크기자동조절", kAnimation},
+    {M::AnimationFrame, F::Media, "장면", kAnimation},
+    {M::AnimationTransparent, F::Media, "투명배경", kAnimation},
     {M::BrowserReadOnly, F::Browser, "읽기전용", kBrowsers},
     {M::BrowserDrag, F::Browser, "끌기여부", kBrowsers},
     {M::BrowserFolder, F::Browser, "폴더", kBrowsers},
@@ -238,7 +304,7 @@ constexpr MemberRow kRows[] = {
     {M::TabOrder, F::Common, "탭순서", kWidgets},
     {M::TabStop, F::Common, "탭정지", kWidgets},
     {M::Parent, F::Common, "부모", kWidgets},
-    {M::PopupMenu, F::Common, "팝업메뉴", kWidgets},
+    {M::PopupMenu, F::Common, "팝업메뉴", kPopupOwners},
     {M::WidgetBrush, F::Common, "붓", kWidgets},
     {M::Alignment, F::Common, "내용정렬양식", kWidgets},
     {M::ShowHint, F::Common, "풍선말사용", kWidgets},
@@ -273,7 +339,7 @@ constexpr MemberRow kRows[] = {
     {M::ClearSelection, F::Control, "선택문자지워", kEdits},
     {M::HideSelection, F::Control, "선택숨김여부", kEdits},
     {M::WordWrap, F::Control, "단어구분", kMemo},
-    {M::ScrollBars, F::Control, "스크롤양식", kMemo},
+    {M::ScrollBars, F::Control, "스크롤양식", kScrolled},
     {M::WantReturns, F::Control, "줄바꾸기", kMemo},
     {M::WantTabs, F::Control, "탭키쓰기", kMemo},
     {M::MemoFind, F::Control, "문자찾아", kMemo},
@@ -299,6 +365,40 @@ constexpr MemberRow kRows[] = {
     {M::GlyphCount, F::Control, "그림분할", kButton},
     {M::ButtonKind, F::Control, "버튼종류", kButton},
     {M::ShortCut, F::Control, "단축키", kMenuItem},
+
+    {M::ScrollKind, F::Scroll, "종류", kScrollBar},
+    {M::ScrollMin, F::Scroll, "최소", kScrollBar},
+    {M::ScrollMax, F::Scroll, "최대", kScrollBar},
+    {M::ScrollPosition, F::Scroll, "눈금위치", kScrollBar},
+    {M::ScrollSmallChange, F::Scroll, "소이동", kScrollBar},
+    {M::ScrollLargeChange, F::Scroll, "대이동", kScrollBar},
+    {M::WindowHorzScrollBar, F::Scroll, "수평스크롤", kWindow},
+    {M::WindowVertScrollBar, F::Scroll, "수직스크롤", kWindow},
+    {M::WindowAutoScroll, F::Scroll, "자동스크롤", kWindow},
+    {M::WindowArrangeIcons, F::Scroll, "아이콘정렬해", kWindow},
+    {M::WindowCascade, F::Scroll, "계단정렬해", kWindow},
+    {M::BarAssign, F::Scroll, "할당해", kWindowScrollBar},
+    {M::BarIncrement, F::Scroll, "증감치", kWindowScrollBar},
+    {M::BarKind, F::Scroll, "종류", kWindowScrollBar},
+    {M::BarMargin, F::Scroll, "가장자리", kWindowScrollBar},
+    {M::BarPosition, F::Scroll, "위치", kWindowScrollBar},
+    {M::BarRange, F::Scroll, "범위", kWindowScrollBar},
+    {M::BarTracking, F::Scroll, "스크롤구분", kWindowScrollBar},
+    {M::BarVisible, F::Scroll, "보이기", kWindowScrollBar},
+
+    {M::PanelBevelInner, F::Frame, "내부경사", kPanel},
+    {M::PanelBevelWidth, F::Frame, "경사폭", kPanel},
+    {M::PanelBorderWidth, F::Frame, "영역폭", kPanel},
+    {M::ButtonMargin, F::Frame, "그림여백", kButton},
+    {M::ButtonSpacing, F::Frame, "중간여백", kButton},
+    {M::SplitterMinSize, F::Frame, "최소크기", kSplitter},
+    {M::DockPicture, F::Frame, "그림", kDock},
+    {M::DockTransparent, F::Frame, "투명배경", kDock},
+    {M::DockFlatToolbars, F::Frame, "투명툴바", kDock},
+    {M::ToolbarCloseButton, F::Frame, "닫기아이콘", kToolbar},
+    {M::ToolbarDragHandle, F::Frame, "손잡이", kToolbar},
+    {M::ToolbarFullSize, F::Frame, "최대영역", kToolbar},
+    {M::ComponentPicture, F::Frame, "그림", kFilledComponents},
     {M::Background, F::Canvas, "배경", kCanvasOwners},
 
     {M::CanvasMoveTo, F::Canvas, "펜이동", kCanvas},
@@ -360,6 +460,59 @@ constexpr MemberRow kRows[] = {
 
     {M::PicturePicture, F::PictureBox, "그림", kPictureBox},
     {M::PictureClear, F::PictureBox, "지워", kPictureBox},
+    {M::PicturePrint, F::PictureImage, "인쇄해", kPictureBox},
+    {M::PictureBrightness, F::PictureImage, "명도조절해", kPictureBox},
+    {M::PictureAdd, F::PictureImage, "그림더해", kPictureBox},
+    {M::PictureSubtract, F::PictureImage, "그림빼", kPictureBox},
+    {M::PictureMultiply, F::PictureImage, "그림곱해", kPictureBox},
+    {M::PixelAnd, F::PictureImage, "점그리고", kPictureBox},
+    {M::PixelOr, F::PictureImage, "점또는", kPictureBox},
+    {M::PixelXor, F::PictureImage, "점배타", kPictureBox},
+    {M::PictureInvert, F::PictureImage, "보색효과", kPictureBox},
+    {M::PixelShiftLeft, F::PictureImage, "점좌이동", kPictureBox},
+    {M::PixelShiftRight, F::PictureImage, "점우이동", kPictureBox},
+    {M::PictureAnd, F::PictureImage, "그림그리고", kPictureBox},
+    {M::PictureOr, F::PictureImage, "그림또는", kPictureBox},
+    {M::PictureXor, F::PictureImage, "그림배타", kPictureBox},
+    {M::PictureErode, F::PictureImage, "침식시켜", kPictureBox},
+    {M::PictureDilate, F::PictureImage, "팽창시켜", kPictureBox},
+    {M::PictureMirror, F::PictureImage, "거울보여", kPictureBox},
+    {M::PictureEmboss, F::PictureImage, "조각해", kPictureBox},
+    {M::PictureAfterimage, F::PictureImage, "잔상보여", kPictureBox},
+    {M::PictureMosaic, F::PictureImage, "모자이크", kPictureBox},
+
+    {M::MultiPress, F::MultiButton, "눌러", kMultiButton},
+    {M::MultiAllowAllUp, F::MultiButton, "모든버튼해제", kMultiButton},
+    {M::MultiGroup, F::MultiButton, "반번호", kMultiButton},
+    {M::MultiDown, F::MultiButton, "눌림여부", kMultiButton},
+    {M::MultiGlyph, F::MultiButton, "그림", kMultiButton},
+    {M::MultiStyle, F::MultiButton, "버튼양식", kMultiButton},
+    {M::MultiLayout, F::MultiButton, "그림위치", kMultiButton},
+    {M::MultiMargin, F::MultiButton, "그림여백", kMultiButton},
+    {M::MultiNumGlyphs, F::MultiButton, "그림분할", kMultiButton},
+    {M::MultiSpacing, F::MultiButton, "중간여백", kMultiButton},
+    {M::MultiClickSound, F::MultiButton, "클릭소리", kMultiButton},
+    {M::MultiEnterSound, F::MultiButton, "활성화소리", kMultiButton},
+    {M::MultiAutoTextColor, F::MultiButton, "제목색보정", kMultiButton},
+    {M::MultiRepeat, F::MultiButton, "반복클릭", kMultiButton},
+
+    {M::TrayIcon, F::Tray, "트래이", kDrawingBoard},
+    {M::TrayShown, F::Tray, "트래이보기", kDrawingBoard},
+    {M::TrayLeftPopup, F::Tray, "좌측팝업", kDrawingBoard},
+    {M::TrayOnly, F::Tray, "트래이만보기", kDrawingBoard},
+    {M::TrayHint, F::Tray, "풍선말", kDrawingBoard},
+    {M::TrayFront, F::Tray, "앞면", kDrawingBoard},
+    {M::TrayBack, F::Tray, "뒷면", kDrawingBoard},
+    {M::TraySpareIcon0, F::Tray, "아이콘0", kDrawingBoard},
+    {M::TraySpareIcon1, F::Tray, "아이콘1", kDrawingBoard},
+    {M::TraySpareIcon2, F::Tray, "아이콘2", kDrawingBoard},
+    {M::TraySpareIcon3, F::Tray, "아이콘3", kDrawingBoard},
+    {M::TraySpareIcon4, F::Tray, "아이콘4", kDrawingBoard},
+    {M::TraySpareIcon5, F::Tray, "아이콘5", kDrawingBoard},
+    {M::TraySpareIcon6, F::Tray, "아이콘6", kDrawingBoard},
+    {M::TraySpareIcon7, F::Tray, "아이콘7", kDrawingBoard},
+    {M::TraySpareIcon8, F::Tray, "아이콘8", kDrawingBoard},
+    {M::TraySpareIcon9, F::Tray, "아이콘9", kDrawingBoard},
 
     {M::FunctionConnected, F::Function, "연결여부", kFunction},
     {M::FunctionLibrary, F::Function, "연결파일", kFunction},
@@ -476,6 +629,59 @@ constexpr MemberRow kRows[] = {
     {M::GridCellRead, F::Data, "칸내용읽어", kDataGrid},
     {M::GridCellWrite, F::Data, "칸내용써", kDataGrid},
     {M::GridSaveFile, F::Data, "파일저장해", kDataGrid},
+    {M::GridCopy, F::Data, "클립보드에복사", kDataGrid},
+    {M::GridCut, F::Data, "클립보드에잘라", kDataGrid},
+    {M::GridPaste, F::Data, "클립보드에서붙여", kDataGrid},
+    {M::TextGridCellLeft, F::Grid, "칸의좌변", kTextGrid},
+    {M::TextGridCellTop, F::Grid, "칸의윗변", kTextGrid},
+    {M::TextGridRowAt, F::Grid, "좌표의횡칸", kTextGrid},
+    {M::TextGridColAt, F::Grid, "좌표의종칸", kTextGrid},
+    {M::TextGridCellRead, F::Grid, "칸내용읽어", kTextGrid},
+    {M::TextGridCellWrite, F::Grid, "칸내용써", kTextGrid},
+    {M::TextGridDeleteCol, F::Grid, "종칸지워", kTextGrid},
+    {M::TextGridDeleteRow, F::Grid, "횡칸지워", kTextGrid},
+    {M::TextGridMoveCol, F::Grid, "종칸옮겨", kTextGrid},
+    {M::TextGridMoveRow, F::Grid, "횡칸옮겨", kTextGrid},
+    {M::TextGridCol, F::Grid, "선택된종칸", kTextGrid},
+    {M::TextGridRow, F::Grid, "선택된횡칸", kTextGrid},
+    {M::TextGridColCount, F::Grid, "종칸수", kTextGrid},
+    {M::TextGridRowCount, F::Grid, "횡칸수", kTextGrid},
+    {M::TextGridColWidth, F::Grid, "종칸폭", kTextGrid},
+    {M::TextGridRowHeight, F::Grid, "칸높이", kTextGrid},
+    {M::TextGridDefaultColWidth, F::Grid, "칸폭", kTextGrid},
+    {M::TextGridDefaultDrawing, F::Grid, "칸그리기", kTextGrid},
+    {M::GridFixedColor, F::Grid, "고정칸색상", kGrids},
+    {M::TextGridEvenColor, F::Grid, "짝수칸색상", kTextGrid},
+    {M::TextGridOddColor, F::Grid, "홀수칸색상", kTextGrid},
+    {M::TextGridFixedTile, F::Grid, "고정칸타일", kTextGrid},
+    {M::TextGridOddTile, F::Grid, "홀수칸타일", kTextGrid},
+    {M::TextGridEvenTile, F::Grid, "짝수칸타일", kTextGrid},
+    {M::TextGridFixedCols, F::Grid, "고정종칸수", kTextGrid},
+    {M::TextGridFixedRows, F::Grid, "고정횡칸수", kTextGrid},
+    {M::TextGridHeight, F::Grid, "표높이", kTextGrid},
+    {M::TextGridLineWidth, F::Grid, "표선폭", kTextGrid},
+    {M::TextGridWidth, F::Grid, "표폭", kTextGrid},
+    {M::TextGridLeftCol, F::Grid, "시작종", kTextGrid},
+    {M::TextGridRowHeightOf, F::Grid, "횡칸높이", kTextGrid},
+    {M::TextGridTopRow, F::Grid, "시작횡", kTextGrid},
+    {M::TextGridVisibleCols, F::Grid, "보이는종칸수", kTextGrid},
+    {M::TextGridVisibleRows, F::Grid, "보이는횡칸수", kTextGrid},
+    {M::TextGridOptions, F::Grid, "표양식", kTextGrid},
+    {M::GridOptionFixedVertLine, F::Grid, "고정수직선", kGridOptions},
+    {M::GridOptionFixedHorzLine, F::Grid, "고정수평선", kGridOptions},
+    {M::GridOptionRangeSelect, F::Grid, "범위선택", kGridOptions},
+    {M::GridOptionVertLine, F::Grid, "수직선", kGridOptions},
+    {M::GridOptionHorzLine, F::Grid, "수평선", kGridOptions},
+    {M::GridOptionDrawFocusSelected, F::Grid, "선택구분", kGridOptions},
+    {M::GridOptionRowSizing, F::Grid, "칸높이변경", kGridOptions},
+    {M::GridOptionColSizing, F::Grid, "칸폭변경", kGridOptions},
+    {M::GridOptionEditing, F::Grid, "편집", kGridOptions},
+    {M::GridOptionRowMoving, F::Grid, "횡칸이동", kGridOptions},
+    {M::GridOptionColMoving, F::Grid, "종칸이동", kGridOptions},
+    {M::GridOptionTabs, F::Grid, "탭키사용", kGridOptions},
+    {M::GridOptionRowSelect, F::Grid, "종칸선택", kGridOptions},
+    {M::GridOptionThumbTracking, F::Grid, "스크롤갱신", kGridOptions},
+    {M::GridOptionAlwaysShowEditor, F::Grid, "항상편집", kGridOptions},
     {M::BindSource, F::Data, "데이터연결", kBoundToSource},
     {M::BindField, F::Data, "데이터필드", kDataAware},
 };
@@ -496,7 +702,7 @@ constexpr std::string_view kHostGlobals[] = {
     "마우스좌표X", "마우스좌표Y", "화면커서", "커서추가", "화면글꼴들", "화면저장해", "자판상태", "풍선말숨겨",
     "풍선말색상", "풍선말시간", "풍선말최소시간", "풍선말숨김시간", "정보창보여",
     // Objects and events at run time (object_builtins.cpp).
-    "객체형", "제거해", "아이콘빼", "사건연결해", "사건실행해"};
+    "객체형", "제거해", "아이콘빼", "사건연결해", "사건실행해", "생성해", "_창읽어"};
 
 std::string Key(std::string_view cls, std::string_view member) {
     return platform::upperName(cls) + "." + platform::upperName(member);

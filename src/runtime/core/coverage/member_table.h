@@ -17,8 +17,8 @@ namespace hanu::runtime::core {
 
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
-    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, Dialog, Print, Function, Component, Browser,
-    Data, Refused, Count
+    Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, PictureImage, MultiButton, Tray, Dialog, Print,
+    Function, Component, Browser, Media, Data, Scroll, Frame, Grid, Refused, Count
 };
 
 enum class MemberId : int {
@@ -56,8 +56,18 @@ enum class MemberId : int {
     // Bitmaps.
     BitmapLoad, BitmapSave, BitmapClear, BitmapEmpty, BitmapWidth, BitmapHeight, BitmapTransparent, BitmapModified,
     BitmapCanvas, BitmapHandle, BitmapAssign,
-    // Picture boxes.
+    // Picture boxes: the picture, and the operations on it and printing it.
     PicturePicture, PictureClear,
+    PicturePrint, PictureBrightness, PictureAdd, PictureSubtract, PictureMultiply, PixelAnd, PixelOr, PixelXor,
+    PictureInvert, PixelShiftLeft, PixelShiftRight, PictureAnd, PictureOr, PictureXor, PictureErode, PictureDilate,
+    PictureMirror, PictureEmboss, PictureAfterimage, PictureMosaic,
+    // Multi-buttons.
+    MultiPress, MultiAllowAllUp, MultiGroup, MultiDown, MultiGlyph, MultiStyle, MultiLayout, MultiMargin,
+    MultiNumGlyphs, MultiSpacing, MultiClickSound, MultiEnterSound, MultiAutoTextColor, MultiRepeat,
+    // The drawing board: its tray icon, the spare icons (in their order) and the two canvases.
+    TrayIcon, TrayShown, TrayLeftPopup, TrayOnly, TrayHint, TrayFront, TrayBack,
+    TraySpareIcon0, TraySpareIcon1, TraySpareIcon2, TraySpareIcon3, TraySpareIcon4, TraySpareIcon5, TraySpareIcon6,
+    TraySpareIcon7, TraySpareIcon8, TraySpareIcon9,
     // The file, colour and font dialogs.
     DialogShow, DialogFileName, DialogFilter, DialogFilterIndex, DialogFiles, DialogDefaultExt, DialogFolder,
     DialogTitle, DialogReadOnly, DialogMultiSelect, DialogColor, DialogFont, DialogDevice,
@@ -77,6 +87,27 @@ enum class MemberId : int {
     TreeAddFolder, TreeDrive, TreeDropped,
     // The media player's volume levels.
     VolumeMaster, VolumeRecording, VolumeWave, VolumeCd,
+    // The media player: its file, playing, seeking and the play range, its facts, recording
+    // and the disc tray.
+    MediaFileName, MediaOpen, MediaClose, MediaPlay, MediaStop, MediaPause, MediaResume, MediaRewind,
+    MediaStepForward, MediaStepBack, MediaNext, MediaPrevious, MediaPosition, MediaLength, MediaStart, MediaEnd,
+    MediaTimeFormat, MediaMode, MediaAutoOpen, MediaAutoRewind, MediaDeviceType, MediaDeviceId, MediaTracks,
+    MediaTrackLength, MediaTrackPosition, MediaVideoWidth, MediaVideoHeight, MediaStep, MediaRecord,
+    MediaRecordInsert, MediaRecordPause, MediaRecordEnd, MediaRecordPlay, MediaRecordSave, MediaEject,
+    MediaCloseTray,
+    // The animation.
+    AnimationPicture, AnimationStretch, AnimationPlaying, AnimationLoop, AnimationAutoSize, AnimationFrame,
+    AnimationTransparent,
+    // Scroll bars: the scroll-bar object and a window's own two (TControlScrollBar), the
+    // window's automatic scrolling and the arranging of its MDI children.
+    ScrollKind, ScrollMin, ScrollMax, ScrollPosition, ScrollSmallChange, ScrollLargeChange,
+    WindowHorzScrollBar, WindowVertScrollBar, WindowAutoScroll, WindowArrangeIcons, WindowCascade,
+    BarAssign, BarIncrement, BarKind, BarMargin, BarPosition, BarRange, BarTracking, BarVisible,
+    // Frames and strips: panel bevels, button margins, the splitter, the dock and its toolbars,
+    // and the fill pictures of the gauge and the effect label.
+    PanelBevelInner, PanelBevelWidth, PanelBorderWidth, ButtonMargin, ButtonSpacing, SplitterMinSize,
+    DockPicture, DockTransparent, DockFlatToolbars, ToolbarCloseButton, ToolbarDragHandle, ToolbarFullSize,
+    ComponentPicture,
     // User-function objects: the library their functions are declared in.
     FunctionConnected, FunctionLibrary, FunctionConvention,
     // Table and query objects, their fields, the data grid and the bindings of data-aware objects.
@@ -93,7 +124,19 @@ enum class MemberId : int {
     GridCol, GridRow, GridColCount, GridRowCount, GridFixedCols, GridFixedRows, GridLineWidth, GridRowHeight,
     GridDefaultDrawing, GridShowPictures, GridShowMemos, GridReadOnly, GridColWidth, GridCaption, GridCellRead,
     GridCellWrite, GridSaveFile,
-    BindSource, BindField,
+    BindSource, BindField, GridCopy, GridCut, GridPaste,
+    // The text grid, its options object and the fixed colour both grids have.
+    TextGridCellLeft, TextGridCellTop, TextGridRowAt, TextGridColAt, TextGridCellRead, TextGridCellWrite,
+    TextGridDeleteCol, TextGridDeleteRow, TextGridMoveCol, TextGridMoveRow, TextGridCol, TextGridRow,
+    TextGridColCount, TextGridRowCount, TextGridColWidth, TextGridRowHeight, TextGridDefaultColWidth,
+    TextGridDefaultDrawing, GridFixedColor, TextGridEvenColor, TextGridOddColor, TextGridFixedTile,
+    TextGridOddTile, TextGridEvenTile, TextGridFixedCols, TextGridFixedRows, TextGridHeight, TextGridLineWidth,
+    TextGridWidth, TextGridLeftCol, TextGridRowHeightOf, TextGridTopRow, TextGridVisibleCols, TextGridVisibleRows,
+    TextGridOptions,
+    GridOptionFixedVertLine, GridOptionFixedHorzLine, GridOptionRangeSelect, GridOptionVertLine,
+    GridOptionHorzLine, GridOptionDrawFocusSelected, GridOptionRowSizing, GridOptionColSizing, GridOptionEditing,
+    GridOptionRowMoving, GridOptionColMoving, GridOptionTabs, GridOptionRowSelect, GridOptionThumbTracking,
+    GridOptionAlwaysShowEditor,
     // Members refused on this system (error 103).
     Refused,
     Count_,

@@ -19,15 +19,6 @@ namespace hanu::runtime::core {
 
 namespace {
 
-bool freshObjectType(TTypeCode type) {
-    switch (type) {
-    case 2302: case 2303: case 2304: case 2305: case script::kTypeBitmap: case 2309:
-        return true;
-    default:
-        return false;
-    }
-}
-
 double checked(double x) {
     if (!std::isfinite(x))
         throw RunError(rtOperation);
@@ -39,6 +30,16 @@ std::string placeLine(const TextPlace& place, int line) {
 }
 
 } // namespace
+
+bool StartsAsFreshObject(TTypeCode type) {
+    switch (type) {
+    case 2302: case 2303: case 2304: case 2305: case script::kTypeBitmap: case 2309:
+        return true;
+    default:
+        return false;
+    }
+}
+
 
 std::string RunReport::joined() const {
     std::string out;
@@ -579,7 +580,7 @@ void Machine::execute(Frame& frame) {
             case InstrOp::Declare: {
                 const TTypeCode type = instr.type;
                 if (instr.sizes.empty()) {
-                    Value initial = freshObjectType(type) ? Value::object(host_.newAuxiliary(type)) : InitialValue(type);
+                    Value initial = StartsAsFreshObject(type) ? Value::object(host_.newAuxiliary(type)) : InitialValue(type);
                     ev.variable(*instr.destination) = std::move(initial);
                     break;
                 }

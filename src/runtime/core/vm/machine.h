@@ -28,6 +28,10 @@ class ScriptSystem;
 
 namespace hanu::runtime::core {
 
+// Whether a variable of the type starts with a new free object of its own (fonts, pens,
+// brushes, icons, bitmaps and text lists); 생성해 makes such objects the same way.
+bool StartsAsFreshObject(TTypeCode type);
+
 // Where a text belongs, as report lines name it (CP949): window, object and the event's
 // display name, the function's name or "초기화 명령어".
 struct TextPlace {

@@ -35,6 +35,9 @@ std::string RunErrorMessage(int code, const std::string& detail) {
             return "\"" + detail + "\" " + platform::codepage::utf8ToCp949(text);
         if (code == rtLibrary)
             return detail;
+        // What the system lacks, when the command could work elsewhere.
+        if (code == rtUnsupported && !detail.empty())
+            return platform::codepage::utf8ToCp949(text) + "(" + detail + ")";
         return platform::codepage::utf8ToCp949(text);
     }
     return {};

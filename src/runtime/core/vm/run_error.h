@@ -33,7 +33,8 @@ enum RunErrorCode : int {
 };
 
 // The message of a run-time error code (CP949): the checker's text for 1-46, the runtime's
-// own for 101-113; `detail` completes the texts that name something (106, 110).
+// own for 101-113; `detail` completes the texts that name something (106, 110) and says what
+// the system lacks for 103.
 std::string RunErrorMessage(int code, const std::string& detail = {});
 
 class RunError : public std::runtime_error {
