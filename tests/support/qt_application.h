@@ -8,26 +8,38 @@
 #include <QString>
 #include <QWidget>
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace hanu::test {
 
+// Deletes the suite's application when the tests are over, before the program's static
+// objects end: Qt's font caches are kept in thread storage that ends with them.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    explicit ApplicationEnvironment(QApplication* application) : application_(application) {}
+    void TearDown() override { application_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> application_;
+};
+
 inline QApplication& EnsureApplication() {
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *running;
     // The cache of theme icons (file icons use it) and the list of input devices are made
     // first, so that they outlive the application: at exit the application clears the cache,
     // and a pointer device it creates on demand unregisters itself from the list.
-    static const bool madeFirst = [] {
-        (void)QIcon::fromTheme(QStringLiteral("folder"));
-        (void)QInputDevice::devices();
-        return true;
-    }();
-    (void)madeFirst;
+    (void)QIcon::fromTheme(QStringLiteral("folder"));
+    (void)QInputDevice::devices();
     static int argc = 1;
     static char name[] = "hanu-test";
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication application(argc, argv);
-    return application;
+    auto* application = new QApplication(argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment(application));
+    return *application;
 }
 
 #ifdef HANU_ARTIFACTS_DIR
