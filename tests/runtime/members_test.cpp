@@ -74,8 +74,10 @@ TEST_F(Members, AlignedObjectsFollowTheirParentInCreationOrder) {
                    Object("TQVPanel", "밑판2", 10, 60, "    Align = alLeft\n", 50, 30) +
                    Object("TQVPanel", "밑판3", 100, 60, "    Align = alClient\n" +
                                                           EventProperty("QVOnResize", {"크기 := 크기 + 1;"}), 30, 30) +
-                   Object("TQVLabel", "이름표1", 200, 200) +
-                   Object("TQVBitBtn", "재기", 200, 210,
+                   // The other objects stay inside the client area: one beyond it makes the
+                   // window scroll, and aligned objects then fill the scrolled extent.
+                   Object("TQVLabel", "이름표1", 120, 150) +
+                   Object("TQVBitBtn", "재기", 120, 180,
                           EventProperty("QVOnClick",
                                         {"문자: r;",
                                          "만일 ((밑판1.좌변 = 0) 그리고 (밑판1.윗변 = 0) 그리고 (밑판1.폭 = 창0.내부폭)) r := r + \"상 \";",
@@ -83,7 +85,7 @@ TEST_F(Members, AlignedObjectsFollowTheirParentInCreationOrder) {
                                          "만일 ((밑판2.좌변 = 0) 그리고 (밑판2.폭 = 50) 그리고 (밑판2.높이 = 창0.내부높이 - 30)) r := r + \"좌 \";",
                                          "만일 ((밑판3.좌변 = 50) 그리고 (밑판3.폭 = 창0.내부폭 - 50) 그리고 (밑판3.높이 = 창0.내부높이 - 30)) r := r + \"전체 \";",
                                          "만일 (크기 > 0) r := r + \"사건\";", "이름표1.제목 := r;"})) +
-                   Object("TQVBitBtn", "바꿔", 250, 210,
+                   Object("TQVBitBtn", "바꿔", 220, 180,
                           EventProperty("QVOnClick", {"크기 := 0;", "밑판1.정렬양식 := ㅈㄹ하;", "창0.폭 := 400;"})));
     const std::string program = programs.build({window}, "실수: 크기;\n");
     const ProgramRun run = programs.run(program, "click 창0.재기\n"
