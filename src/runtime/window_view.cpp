@@ -6,6 +6,7 @@
 #include "components/property_readers.h"
 #include "components/qt_text.h"
 #include "objects/object_kind.h"
+#include "runtime/rich_memo.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -49,14 +50,15 @@ objects::ScrollBarValues StoredScrollBar(const Component& window, const std::str
 
 // The shared views in the state the program starts with: each control named by its object's
 // script name, enabled, shown, checked and writable as stored, its scroll steps set. A media
-// player is a panel with the platform's player behind it and an animation plays its frames;
-// the runtime sets both up from their stored properties.
+// player is a panel with the platform's player behind it, an animation plays its frames and a
+// memo keeps rich text; the runtime sets them up from their stored properties.
 class RunTimeViews final : public components::ObjectViewBuilder {
 protected:
     QWidget* createWidget(const Component& object, QWidget* parent) override {
         switch (object.kind()) {
         case kind::MediaPlayer: return new components::MediaPanel(parent);
         case kind::AniGif: return new components::AnimationView(parent);
+        case kind::Memo: return new RichMemo(parent);
         default: return ObjectViewBuilder::createWidget(object, parent);
         }
     }
@@ -71,7 +73,12 @@ protected:
             edit.setEchoMode(IntegerOf(object, "PasswordChar") != 0 ? QLineEdit::Password : QLineEdit::Normal);
             break;
         }
-        case kind::Memo: static_cast<QPlainTextEdit&>(view).setReadOnly(FlagOf(object, "ReadOnly")); break;
+        case kind::Memo: {
+            auto& memo = static_cast<RichMemo&>(view);
+            memo.setReadOnly(FlagOf(object, "ReadOnly"));
+            memo.setPastesPlainText(FlagOf(object, "PlainText"));
+            break;
+        }
         case kind::CheckBox:
         case kind::RadioButton: static_cast<QAbstractButton&>(view).setChecked(FlagOf(object, "Checked")); break;
         case kind::ScrollBar: {

@@ -1,5 +1,5 @@
-// Printing from a built program: the print dialog object's job drawn page by page, written
-// into the PDF file the replay names, and read back.
+// Printing from a built program: the print dialog object's job drawn page by page, and a
+// window's client area, written into the PDF file the replay names, and read back.
 #include "run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,26 @@ TEST(Printing, AJobPrintsItsPagesIntoThePdfFileChosen) {
     EXPECT_EQ(CountPages(printed), 2);
     EXPECT_NE(printed.find("/MediaBox"), std::string::npos);
     EXPECT_NE(printed.find("/Title (\xFE\xFF"), std::string::npos); // the job's name, in UTF-16
+}
+
+TEST(Printing, AWindowPrintsItsClientAreaScaledAsItsPrintScaleSays) {
+    BuiltPrograms programs;
+    const std::string window = WindowText(
+        "창0", Object("TQVLabel", "이름표1", 8, 8) +
+                  Object("TQVBitBtn", "버튼1", 8, 100,
+                         EventProperty("QVOnClick", {"창0.인쇄양식 := ㅇㅇ화면비례;", "창0.인쇄해;"})));
+    const std::string program = programs.build({window});
+    const std::string pdf = programs.dir.file("window.pdf");
+    const ProgramRun run = programs.run(program, "expect 창0.인쇄양식 1\n"
+                                                 "answer " + pdf +
+                                                     "\nclick 창0.버튼1\n"
+                                                     "expect 창0.인쇄양식 2\n");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    const std::string printed = ReadFile(pdf);
+    ASSERT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 20);
+    EXPECT_EQ(CountPages(printed), 1);
+    EXPECT_NE(printed.find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(printed.find("/Title (\xFE\xFF"), std::string::npos); // the window's caption
 }
 
 } // namespace

@@ -96,6 +96,14 @@ constexpr KeptStart kKeptStarts[] = {
     {Member::ToolbarCloseButton, "CloseButton", KeptStart::Flag, 1},
     {Member::ToolbarDragHandle, "DragHandle", KeptStart::Flag, 1},
     {Member::ToolbarFullSize, "FullSize", KeptStart::Flag, 0},
+    // Printing a window (rich_text_members.cpp): ㅇㅇ화면동일.
+    {Member::WindowPrintScale, "PrintScale", KeptStart::Number, 1},
+    // The OLE placeholder's settings (ole_members.cpp): ㅋㅇ삽입, ㅅㅇ더블클릭.
+    {Member::OleAllowInPlace, "AllowInPlace", KeptStart::Flag, 1},
+    {Member::OleIconic, "Iconic", KeptStart::Flag, 0},
+    {Member::OleModified, "Modified", KeptStart::Flag, 0},
+    {Member::OleSizeMode, "SizeMode", KeptStart::Number, 0},
+    {Member::OleAutoActivate, "AutoActivate", KeptStart::Number, 2},
 };
 
 // ㅂㅈ… button kinds: the modal result each sets (ㅂㅈ사용자형 and ㅂㅈ닫기 set none).
@@ -255,6 +263,17 @@ Value ProgramRunner::keptValue(HostObject& object, Member member) {
     throw std::logic_error("a kept member without a start");
 }
 
+Value ProgramRunner::keptMember(HostObject& object, Member member, const Value* assigned,
+                                const std::function<void(const Value&)>& apply) {
+    if (!assigned)
+        return keptValue(object, member);
+    keptValue(object, member); // a member without a start is a fault, found on the first write too
+    object.kept[member] = *assigned;
+    if (apply)
+        apply(*assigned);
+    return {};
+}
+
 void ProgramRunner::applyByteLimit(HostObject& object) {
     const int limit = static_cast<int>(keptValue(object, Member::MaxLength).asNumber());
     if (auto* edit = qobject_cast<QLineEdit*>(object.widget.data())) {
@@ -311,14 +330,8 @@ Value ProgramRunner::controlMember(HostObject& object, ObjectHandle handle, Memb
         return windowMember(object, handle, member, mode, args, assigned);
     const bool set = mode == MemberMode::Set;
     // A member Qt keeps no value for: read it, or keep what was written and apply it.
-    const auto kept = [&](const std::function<void(const Value&)>& apply) -> Value {
-        if (!set)
-            return keptValue(object, member);
-        keptValue(object, member);
-        object.kept[member] = *assigned;
-        if (apply)
-            apply(*assigned);
-        return {};
+    const auto kept = [&](const std::function<void(const Value&)>& apply) {
+        return keptMember(object, member, set ? assigned : nullptr, apply);
     };
     switch (member) {
     // Edits and memos.

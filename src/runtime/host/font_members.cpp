@@ -1,5 +1,7 @@
 // Fonts (TFont): a control's font (`버튼1.글꼴`, bound to the control), a canvas's font (bound
-// to the canvas's surface) or a free one (declared, or a dialog's). Assigning a font to a
+// to the canvas's surface) or a free one (declared, or a dialog's). A memo's text attributes
+// (TTextAttrib) are fonts too: its default ones its own font, its selection's the format of
+// the selected text. Assigning a font to a
 // property copies it. The classic Korean families are served by the installed Korean fonts.
 #include "runtime/host/program_runner.h"
 
@@ -10,6 +12,8 @@
 
 #include <QFontInfo>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <cmath>
 
 namespace hanu::runtime::host {
@@ -27,6 +31,20 @@ constexpr int kPitchFixed = 2;
 // The text colour role of a control's font.
 QPalette::ColorRole TextRole(const QWidget& widget) {
     return widget.foregroundRole();
+}
+
+// The font and colour of a memo's selection: those of its first character, or of the text
+// typed next when nothing is selected; what the format leaves unset is the memo's own.
+FontState SelectionFont(const QPlainTextEdit& memo) {
+    QTextCursor cursor = memo.textCursor();
+    if (cursor.hasSelection()) {
+        cursor.setPosition(cursor.selectionStart());
+        cursor.movePosition(QTextCursor::NextCharacter);
+    }
+    const QTextCharFormat format = cursor.charFormat();
+    const QColor color = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                           : memo.palette().color(TextRole(memo));
+    return {format.font().resolve(memo.font()), color};
 }
 
 double Dpi(const QWidget* widget) { return widget ? widget->logicalDpiY() : 96.0; }
@@ -71,10 +89,22 @@ Value ProgramRunner::fontMember(HostObject& object, ObjectHandle handle, core::M
         if (!control)
             object.surface = std::make_shared<Surface>(); // a free font
     }
-    FontState state = control ? FontState{control->font(), control->palette().color(TextRole(*control))}
-                              : object.surface->font;
+    // A memo's selection attributes act on the format of its selection instead.
+    QPlainTextEdit* selectionOf = object.selectionFormat ? qobject_cast<QPlainTextEdit*>(control) : nullptr;
+    FontState state = selectionOf ? SelectionFont(*selectionOf)
+                      : control   ? FontState{control->font(), control->palette().color(TextRole(*control))}
+                                  : object.surface->font;
     const auto store = [&] {
-        if (control) {
+        if (selectionOf) {
+            QTextCharFormat format;
+            format.setFont(state.font);
+            format.setForeground(state.color);
+            QTextCursor cursor = selectionOf->textCursor();
+            if (cursor.hasSelection())
+                cursor.mergeCharFormat(format);
+            else
+                selectionOf->mergeCurrentCharFormat(format);
+        } else if (control) {
             if (HostObject* owner = record(object.owner))
                 owner->common.parentFont = false;
             control->setFont(state.font);

@@ -71,14 +71,8 @@ Value ProgramRunner::frameMember(HostObject& object, ObjectHandle handle, Member
                                  const Value* assigned) {
     const bool set = mode == MemberMode::Set;
     // A member kept on the object: read it, or keep what was written and apply it.
-    const auto kept = [&](const std::function<void(const Value&)>& apply) -> Value {
-        if (!set)
-            return keptValue(object, member);
-        keptValue(object, member);
-        object.kept[member] = *assigned;
-        if (apply)
-            apply(*assigned);
-        return {};
+    const auto kept = [&](const std::function<void(const Value&)>& apply) {
+        return keptMember(object, member, set ? assigned : nullptr, apply);
     };
     const auto applyBevels = [&](const Value&) {
         AreaOf(object).setBevels(BevelOf(static_cast<int>(keptValue(object, Member::PanelBevelInner).asNumber())),

@@ -72,6 +72,10 @@ Value ProgramRunner::dispatchMember(ObjectHandle handle, const std::string& key,
     case MemberFamily::Scroll: result = scrollMember(object, handle, handler->id, mode, args, assigned); break;
     case MemberFamily::Frame: result = frameMember(object, handle, handler->id, mode, assigned); break;
     case MemberFamily::Grid: result = gridMember(object, handle, handler->id, mode, args, assigned); break;
+    case MemberFamily::RichText:
+        result = richTextMember(object, handle, handler->id, mode, args, assigned);
+        break;
+    case MemberFamily::Ole: result = oleMember(object, handler->id, mode, assigned); break;
     case MemberFamily::Refused: throw RunError(core::rtUnsupported);
     case MemberFamily::Count: throw std::logic_error("a member row without a family");
     }

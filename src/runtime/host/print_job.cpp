@@ -1,6 +1,7 @@
 #include "runtime/host/print_job.h"
 
 #include <QPrinterInfo>
+#include <QAbstractTextDocumentLayout>
 #include <QTextLayout>
 
 namespace hanu::runtime::host {
@@ -116,6 +117,26 @@ void PrintJob::drawBoxText(const QRect& box, const QString& text, Qt::Alignment 
     painter->setClipRect(box);
     layout.draw(painter, box.topLeft());
     painter->restore();
+}
+
+void PrintJob::drawDocument(const QRect& area, const QTextDocument& document, const QColor& textColor) {
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setDefaultFont(document.defaultFont());
+    copy->setPageSize(area.size()); // laid out by the rich-text layout, whatever laid out the original
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, textColor);
+    const int pages = copy->pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            newPage();
+        QPainter* painter = page_->painter();
+        painter->save();
+        context.clip = QRectF(0, page * area.height(), area.width(), area.height());
+        painter->translate(area.topLeft() - context.clip.topLeft());
+        painter->setClipRect(context.clip);
+        copy->documentLayout()->draw(painter, context);
+        painter->restore();
+    }
 }
 
 void PrintJob::drawPicture(const QRect& box, const QImage& picture) { page_->painter()->drawImage(box, picture); }

@@ -8,6 +8,7 @@
 
 #include <QPrinter>
 #include <QString>
+#include <QTextDocument>
 #include <QStringList>
 #include <memory>
 #include <string>
@@ -39,14 +40,18 @@ public:
     void end();
     void abort();
     int pageNumber() const { return pageNumber_; }
-    // The printable area in printer pixels.
+    // The printable area in printer pixels, and the printer's pixels an inch.
     QSize pageSize() const;
+    int resolution() const { return printer_.resolution(); }
 
     // Text at a point (its top left); text in a box, wrapped and aligned (Qt::Alignment), the
     // font's leading added between lines when asked.
     void drawText(const QPoint& at, const QString& text);
     void drawBoxText(const QRect& box, const QString& text, Qt::Alignment alignment, bool leading);
     void drawPicture(const QRect& box, const QImage& picture);
+    // A text document laid out in an area of the page, on as many pages as it takes; text
+    // without a colour of its own in the colour given.
+    void drawDocument(const QRect& area, const QTextDocument& document, const QColor& textColor);
 
 private:
     void flushPage();

@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -126,6 +127,8 @@ struct HostObject {
     double spare = 0;                     // 찌끼
     double modalResult = 0;               // buttons and windows: 독점창결과
     Qt::Orientation orientation = Qt::Horizontal; // a window's scroll bar (TControlScrollBar): which one
+    bool selectionFormat = false;                 // a memo's text attributes (TTextAttrib): the selection's
+    QRect printArea;                              // a memo's 인쇄영역 in printer pixels; empty: the page
     bool live = true;
 };
 
@@ -242,6 +245,9 @@ public:
     void initControl(HostObject& object);
     // A kept member's value (HostObject::kept), from the stored property on first use.
     Value keptValue(HostObject& object, core::MemberId member);
+    // Reads a kept member, or (with a value assigned) keeps the value and applies it.
+    Value keptMember(HostObject& object, core::MemberId member, const Value* assigned,
+                     const std::function<void(const Value&)>& apply = {});
     // Whether a button closes its window when clicked (ㅂㅈ닫기).
     bool closesItsWindow(const HostObject& object);
     // Whether Enter in a memo goes to the window's default button instead (줄바꾸기 거짓).
@@ -261,6 +267,11 @@ public:
     // pictures of the drawn components (frame_members.cpp).
     Value frameMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
                       const Value* assigned);
+    // The memo's text attributes, pasting and printing, and a window printed (rich_text_members.cpp).
+    Value richTextMember(HostObject& object, ObjectHandle handle, core::MemberId member, MemberMode mode,
+                         std::span<const Value> args, const Value* assigned);
+    // The OLE container's members: a placeholder that never holds an object (ole_members.cpp).
+    Value oleMember(HostObject& object, core::MemberId member, MemberMode mode, const Value* assigned);
     // 이름 := : the object is known by the new name in its window's live table (compiled
     // texts keep reaching it through the design table); a name another object of the window
     // has is error 106 (object_builtins.cpp).

@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace hanu::runtime::host {
 
@@ -58,7 +61,15 @@ void SetLines(HostObject& object, const QStringList& lines) {
         if (combo->isEditable())
             combo->setEditText(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object.widget.data())) {
-        memo->setPlainText(lines.join('\n'));
+        // Lines added at the end are appended, so that the formats of the text before stay.
+        const QStringList before = LinesOf(object);
+        if (!before.isEmpty() && lines.size() > before.size() && std::equal(before.begin(), before.end(), lines.begin())) {
+            QTextCursor end(memo->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText('\n' + lines.mid(before.size()).join('\n'));
+        } else {
+            memo->setPlainText(lines.join('\n'));
+        }
     } else if (auto* label = qobject_cast<components::TQVMulLabel*>(object.widget.data())) {
         components::EffectLabelLook look = label->look();
         look.items = lines;

@@ -238,11 +238,7 @@ Value ProgramRunner::windowMember(HostObject& object, ObjectHandle handle, Membe
     case Member::CaptionRightInactive:
     case Member::StandardColors:
     case Member::Scaled:
-        if (!set)
-            return keptValue(object, member);
-        keptValue(object, member);
-        object.kept[member] = *assigned;
-        return {};
+        return keptMember(object, member, set ? assigned : nullptr);
     default: throw RunError(core::rtBadCast);
     }
 }

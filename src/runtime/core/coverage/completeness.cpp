@@ -37,6 +37,9 @@ constexpr Refusal kRefusals[] = {
     {"TQVOLEContainer.객체갱신해", kOleReason},
     {"TQVOLEContainer.명령갱신해", kOleReason},
     {"TQVOLEContainer.닫아", kOleReason},
+    {"TQVOLEContainer.아이콘창보여", kOleReason},
+    {"TQVOLEContainer.객체속성창보여", kOleReason},
+    {"TQVOLEContainer.붙여넣기창보여", kOleReason},
 };
 
 std::string Utf8(std::string_view cp949) { return platform::codepage::cp949ToUtf8Lossy(cp949); }

@@ -69,7 +69,7 @@ constexpr std::array kAssignable = {
     "TQVMultiLabel"sv, "TQVEdit"sv,  "TQVMemo"sv,      "TQVCheckBox"sv,   "TQVRadioButton"sv, "TQVListBox"sv,
     "TQVComboBox"sv,   "TQVGroupBox"sv, "TQVPanel"sv,  "TQVBitBtn"sv,     "TQVStringGrid"sv,  "TQVMulImage"sv,
     "TQVScrollBar"sv,  "TQVSplitter"sv, "TQVProgressBar"sv, "TQVMultiBtn"sv, "TQVLabel"sv,    "TQVAniGif"sv,
-    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv,    "TQVMediaPlayer"sv};
+    "TQVFileVw"sv,     "TQVDirTree"sv,  "TQVTimer"sv,    "TQVMediaPlayer"sv, "TQVOLEContainer"sv};
 constexpr std::array kListBox = {"TQVListBox"sv};
 constexpr std::array kScrollBar = {"TQVScrollBar"sv};
 constexpr std::array kWindowScrollBar = {"TControlScrollBar"sv};
@@ -87,7 +87,9 @@ constexpr std::array kPanel = {"TQVPanel"sv};
 constexpr std::array kCanvas = {"TCanvas"sv};
 constexpr std::array kPen = {"TPen"sv};
 constexpr std::array kBrush = {"TBrush"sv};
-constexpr std::array kFont = {"TFont"sv};
+// Fonts, and the memo's text attributes, which have the same members.
+constexpr std::array kFont = {"TFont"sv, "TTextAttrib"sv};
+constexpr std::array kOle = {"TQVOLEContainer"sv};
 constexpr std::array kBitmap = {"TBitmap"sv};
 // Pictures read from and written to files: bitmaps and icons.
 constexpr std::array kPictures = {"TBitmap"sv, "TIcon"sv};
@@ -684,12 +686,35 @@ constexpr MemberRow kRows[] = {
     {M::GridOptionAlwaysShowEditor, F::Grid, "항상편집", kGridOptions},
     {M::BindSource, F::Data, "데이터연결", kBoundToSource},
     {M::BindField, F::Data, "데이터필드", kDataAware},
+    {M::MemoDefAttributes, F::RichText, "기본속성", kMemo},
+    {M::MemoSelAttributes, F::RichText, "선택속성", kMemo},
+    {M::MemoPlainText, F::RichText, "평문", kMemo},
+    {M::MemoSameFont, F::RichText, "같은글꼴", kMemo},
+    {M::MemoPrint, F::RichText, "인쇄해", kMemo},
+    {M::MemoPrintArea, F::RichText, "인쇄영역", kMemo},
+    {M::WindowPrint, F::RichText, "인쇄해", kWindow},
+    {M::WindowPrintScale, F::RichText, "인쇄양식", kWindow},
+    {M::OleAllowInPlace, F::Ole, "내부실행", kOle},
+    {M::OleAutoActivate, F::Ole, "실행양식", kOle},
+    {M::OleCanPaste, F::Ole, "붙여넣기여부", kOle},
+    {M::OleIconic, F::Ole, "아이콘화", kOle},
+    {M::OleLinked, F::Ole, "연결여부", kOle},
+    {M::OleModified, F::Ole, "변경여부", kOle},
+    {M::OleInserted, F::Ole, "삽입여부", kOle},
+    {M::OleVerbs, F::Ole, "명령어들", kOle},
+    {M::OleClassName, F::Ole, "OLE클래스명", kOle},
+    {M::OleObject, F::Ole, "OLE객체", kOle},
+    {M::OlePrimaryVerb, F::Ole, "주명령어", kOle},
+    {M::OleSizeMode, F::Ole, "크기양식", kOle},
+    {M::OleSourceDoc, F::Ole, "원본문서", kOle},
+    {M::OleState, F::Ole, "상태", kOle},
 };
 
 // The acting members of the OLE placeholder: refused on this system.
 constexpr std::string_view kRefusedOleMembers[] = {
     "파일연결해", "파일흡수해", "클래스흡수해", "객체삽입창보여", "붙여넣기", "실행해", "명령해", "문서저장해",
-    "파일저장해", "파일읽어", "복사해", "객체소멸해", "객체갱신해", "명령갱신해", "닫아"};
+    "파일저장해", "파일읽어", "복사해", "객체소멸해", "객체갱신해", "명령갱신해", "닫아", "아이콘창보여",
+    "객체속성창보여", "붙여넣기창보여"};
 
 // The global entries carried out by the windowed host (host/host_builtins.cpp).
 constexpr std::string_view kHostGlobals[] = {

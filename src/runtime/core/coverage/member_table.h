@@ -18,7 +18,7 @@ namespace hanu::runtime::core {
 // The family a handler belongs to: the host has one function per family.
 enum class MemberFamily : int {
     Widget, Common, Control, Canvas, Pen, Brush, Font, Bitmap, PictureBox, PictureImage, MultiButton, Tray, Dialog, Print,
-    Function, Component, Browser, Media, Data, Scroll, Frame, Grid, Refused, Count
+    Function, Component, Browser, Media, Data, Scroll, Frame, Grid, RichText, Ole, Refused, Count
 };
 
 enum class MemberId : int {
@@ -137,6 +137,13 @@ enum class MemberId : int {
     GridOptionHorzLine, GridOptionDrawFocusSelected, GridOptionRowSizing, GridOptionColSizing, GridOptionEditing,
     GridOptionRowMoving, GridOptionColMoving, GridOptionTabs, GridOptionRowSelect, GridOptionThumbTracking,
     GridOptionAlwaysShowEditor,
+    // The memo's rich text: its two text attributes (TTextAttrib, served by the font members),
+    // pasting and printing; a window printed.
+    MemoDefAttributes, MemoSelAttributes, MemoPlainText, MemoSameFont, MemoPrint, MemoPrintArea, WindowPrint,
+    WindowPrintScale,
+    // The OLE container: a placeholder that never holds an object.
+    OleAllowInPlace, OleAutoActivate, OleCanPaste, OleIconic, OleLinked, OleModified, OleInserted, OleVerbs,
+    OleClassName, OleObject, OlePrimaryVerb, OleSizeMode, OleSourceDoc, OleState,
     // Members refused on this system (error 103).
     Refused,
     Count_,
