@@ -1,5 +1,6 @@
 #include "designer/design_data.h"
 
+#include "components/field_display.h"
 #include "database/qt/data_set_model.h"
 #include "objects/object_kind.h"
 
@@ -51,8 +52,11 @@ void DesignData::Reload(objects::Component& window, const std::string& baseFolde
     options.baseFolder = baseFolder;
     data_ = std::make_unique<database::qt::WindowData>(window, std::move(options));
     for (const auto& owned : window.components()) {
-        if (owned->kind() != kind::DBGrid)
+        if (owned->kind() != kind::DBGrid) {
+            if (QWidget* view = viewOf(owned.get()); view && objects::isDataAwareKind(owned->kind()))
+                ShowField(*owned, *view);
             continue;
+        }
         auto* view = qobject_cast<QTableView*>(viewOf(owned.get()));
         const objects::Component* source = data_->SourceOf(*owned);
         database::DataSet* rows = source ? data_->DataOf(*source) : nullptr;
@@ -64,6 +68,18 @@ void DesignData::Reload(objects::Component& window, const std::string& baseFolde
         model->setDataSet(rows);
         view->setModel(model);
     }
+}
+
+void DesignData::ShowField(const objects::Component& object, QWidget& view) {
+    const objects::Component* source = data_ ? data_->SourceOf(object) : nullptr;
+    database::DataSet* rows = source ? data_->DataOf(*source) : nullptr;
+    if (!rows || !object.HasProperty("DataField"))
+        return;
+    const auto field = rows->FieldIndex(object.GetText("DataField"));
+    if (!field)
+        return;
+    const std::string checked = object.HasProperty("ValueChecked") ? object.GetText("ValueChecked") : std::string();
+    components::ShowFieldValue(view, rows->Value(*field), checked);
 }
 
 } // namespace hanu::designer

@@ -1,6 +1,7 @@
 // At design time a window's table and query objects open as they would in the program, so
-// that a data grid bound to an open one shows its rows. Messages of the data objects are not
-// shown while designing: an object that cannot open leaves its grids empty.
+// that a data grid bound to an open one shows its rows and the other data-aware objects show
+// their fields in its first record. Messages of the data objects are not shown while
+// designing: an object that cannot open leaves what is bound to it as designed.
 #pragma once
 
 #include "database/qt/window_data.h"
@@ -21,9 +22,13 @@ public:
     DesignData& operator=(const DesignData&) = delete;
 
     // Opens the window's data objects again and shows the rows of each grid (found by
-    // `viewOf`) whose source is open; relative paths resolve against `baseFolder`.
+    // `viewOf`) whose source is open, and the field of each other data-aware object bound to
+    // one; relative paths resolve against `baseFolder`.
     void Reload(objects::Component& window, const std::string& baseFolder,
                 const std::function<QWidget*(const objects::Component*)>& viewOf);
+
+    // Shows the field of a data-aware object (not a grid) in its view when its source is open.
+    void ShowField(const objects::Component& object, QWidget& view);
 
     // Closes every data object (one of them is about to go).
     void Clear();

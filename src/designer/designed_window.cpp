@@ -230,6 +230,10 @@ void DesignedWindow::SyncAll() {
 }
 
 void DesignedWindow::syncData() {
+    // Data-aware objects show their design first: a source that no longer opens shows nothing.
+    for (const auto& [object, view] : views_)
+        if (objects::isDataAwareKind(object->kind()) && object->kind() != objects::kind::DBGrid)
+            SyncObjectView(*view, *object);
     data_.Reload(window_, dataFolder_ ? dataFolder_() : std::string(),
                  [this](const Component* object) { return ViewOf(object); });
 }
@@ -239,8 +243,10 @@ void DesignedWindow::SyncObject(const Component& object) {
         SyncAll();
         return;
     }
-    if (QWidget* view = ViewOf(&object))
+    if (QWidget* view = ViewOf(&object)) {
         SyncObjectView(*view, object);
+        data_.ShowField(object, *view);
+    }
     if (ChangesDesignData(object.kind()))
         syncData();
 }

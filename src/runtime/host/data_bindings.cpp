@@ -1,8 +1,7 @@
 #include "runtime/host/data_bindings.h"
 
 #include "components/dialogs/login_dialog.h"
-#include "components/effect_label.h"
-#include "components/picture_box.h"
+#include "components/field_display.h"
 #include "components/qt_text.h"
 #include "database/database_error.h"
 #include "database/database_texts.h"
@@ -40,33 +39,6 @@ constexpr double kErrorRetry = 2; // ㅇㄹ재시도: the operation runs again
 constexpr int kMostRetries = 3;
 constexpr char kTrueText[] = "True";
 constexpr char kFalseText[] = "False";
-
-std::string TextOfField(const FieldValue& value) {
-    return ToCp949(database::qt::TextOfValue(value));
-}
-
-// A memo's lines are stored joined with CR LF.
-QString MemoText(const std::string& stored) {
-    QString text = FromCp949(stored);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-std::string StoredMemoText(const QString& shown) {
-    QString text = shown;
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return ToCp949(text);
-}
-
-bool Truthy(const FieldValue& value, const std::string& checkedText) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value))
-        return *whole != 0;
-    if (const auto* number = std::get_if<double>(&value))
-        return *number != 0;
-    if (const auto* text = std::get_if<std::string>(&value))
-        return platform::SameName(*text, checkedText.empty() ? std::string(kTrueText) : checkedText) || *text == "1";
-    return false;
-}
 
 std::string FieldOf(const objects::Component& object) {
     return object.HasProperty("DataField") ? object.GetText("DataField") : std::string();
@@ -240,12 +212,12 @@ void DataBindings::connectQueryText(ObjectHandle handle) {
         return;
     queries_.push_back(handle);
     object.readLines = [query] {
-        const QString text = MemoText(query->QVSQL());
+        const QString text = components::ShownMemoText(query->QVSQL());
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     };
     // A new text of an open query is refused through event 53 and the "DBError" box.
     object.writeLines = [this, handle, query](const QStringList& lines) {
-        act(handle, [&] { query->SetQVSQL(StoredMemoText(lines.join(QLatin1Char('\n')))); });
+        act(handle, [&] { query->SetQVSQL(components::StoredMemoText(lines.join(QLatin1Char('\n')))); });
     };
 }
 
@@ -339,36 +311,16 @@ void DataBindings::show(ObjectHandle handle) {
     DataSet* rows = rowsOf(*object);
     const auto field = rows ? rows->FieldIndex(FieldOf(*object->model)) : std::nullopt;
     const FieldValue value = field ? rows->Value(*field) : FieldValue{};
-    const std::string text = TextOfField(value);
     QWidget* widget = object->widget;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != FromCp949(text))
-            edit->setText(FromCp949(text));
-        // A text field's size is the most the edit takes.
-        if (field && rows->Fields()[*field].size > 0) {
-            object->kept[core::MemberId::MaxLength] = core::Value::number(rows->Fields()[*field].size);
-            runner_.applyByteLimit(*object);
-        }
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (memo->toPlainText() != MemoText(text))
-            memo->setPlainText(MemoText(text));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        const core::Value checked = runner_.keptValue(*object, core::MemberId::ValueChecked);
-        button->setChecked(Truthy(value, checked.asText()));
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        const auto found = list->findItems(FromCp949(text), Qt::MatchExactly);
-        list->setCurrentRow(found.isEmpty() ? -1 : list->row(found.front()));
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->currentText() != FromCp949(text))
-            combo->setCurrentText(FromCp949(text));
-    } else if (auto* label = qobject_cast<components::TQVMulLabel*>(widget)) {
-        components::EffectLabelLook look = label->look();
-        look.items = MemoText(text).split(QLatin1Char('\n'));
-        label->setLook(look);
-    } else if (auto* picture = qobject_cast<components::TQVImageEx*>(widget)) {
-        const auto* bytes = std::get_if<std::string>(&value);
-        picture->setPicture(bytes ? QImage::fromData(QByteArray::fromStdString(*bytes)) : QImage());
+    // A text field's size is the most an edit takes.
+    if (qobject_cast<QLineEdit*>(widget) && field && rows->Fields()[*field].size > 0) {
+        object->kept[core::MemberId::MaxLength] = core::Value::number(rows->Fields()[*field].size);
+        runner_.applyByteLimit(*object);
     }
+    const std::string checked = qobject_cast<QAbstractButton*>(widget)
+                                    ? runner_.keptValue(*object, core::MemberId::ValueChecked).asText()
+                                    : std::string();
+    components::ShowFieldValue(*widget, value, checked);
     --showing_;
 }
 
@@ -385,7 +337,7 @@ void DataBindings::writeBack(ObjectHandle handle) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         value = ToCp949(edit->text());
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        value = StoredMemoText(memo->toPlainText());
+        value = components::StoredMemoText(memo->toPlainText());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         const FieldType type = rows->Fields()[*field].type;
         if (type == FieldType::Text) {

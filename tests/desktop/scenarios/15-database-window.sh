@@ -1,7 +1,7 @@
 # A window over a database, as a new user makes it: the table object's file chosen through
 # the connection dialog from the object editor, its table picked from the list the editor
-# reads from that file, and the table opened there: the data grid shows the rows while the
-# window is designed. Saved and run, the program shows the first record in its bound edits,
+# reads from that file, and the table opened there: the data grid shows the rows and a bound
+# edit the first record's field while the window is designed. Saved and run, the program shows the first record in its bound edits,
 # takes an edit, and moving to the next record writes it into the file.
 PROJECT=$(make_project data 자료 "$SOURCE/tests/desktop/data-window.txt")
 WINDOW_FILE="$WORK/data/창0.qvw"
@@ -20,6 +20,10 @@ read -r grid_left grid_top grid_width grid_height <<<"$(object_bounds "$WINDOW_F
 client_area "$DESIGNED" "$WINDOW_FILE"
 grid_colours() { screen_colours $((grid_width - 40)) $((grid_height - 30)) $((WX + grid_left + 30)) $((WY + grid_top + 25)); }
 empty_colours=$(grid_colours)
+# The bound edit's inside: empty while the table is closed.
+read -r edit_left edit_top edit_width edit_height <<<"$(object_bounds "$WINDOW_FILE" 에디트1)"
+edit_colours() { screen_colours $((edit_width - 8)) $((edit_height - 8)) $((WX + edit_left + 4)) $((WY + edit_top + 4)); }
+empty_edit_colours=$(edit_colours)
 
 select_object "$DESIGNED" "$WINDOW_FILE" 테이블1
 # The table object's rows: 이름, 조건식, 연결경로, 적용, 정렬필드명, 주필드, 주테이블, 테이블명 …,
@@ -58,6 +62,9 @@ key Home Return
 # The grid shows the rows: their text brings many shades into its cells.
 rows_shown() { (($(grid_colours) > empty_colours + 4)); }
 wait_until "the table's rows in the designed grid" rows_shown
+# The bound edit shows the first record's name.
+field_shown() { (($(edit_colours) > empty_edit_colours + 2)); }
+wait_until "the first record's name in the designed edit" field_shown
 screenshot "$SCENARIO-design" >/dev/null
 
 save_project 자료 "$WINDOW_FILE"
