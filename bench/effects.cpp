@@ -1,10 +1,13 @@
 // The picture box's drawing effects on an 800 × 600 picture: one step of each effect (each
 // iteration draws the next step of the effect's plan, round and round), beside a plain
-// QPainter::drawImage of the whole picture onto the same target in the same run.
+// QPainter::drawImage of the whole picture onto the same target in the same run; and each
+// effect played whole by the player on the event loop, against its pacing (its steps times
+// the least time a step takes: "pacing" and "ratio", whole run / pacing).
 #include "components/effect_plan.h"
 #include "components/effect_player.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -52,6 +55,23 @@ void BM_EffectStep(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(plan.steps.size());
 }
 
+void BM_EffectRun(benchmark::State& state) {
+    const int effect = static_cast<int>(state.range(0));
+    const QImage source = picture();
+    QImage target(kPictureSize, QImage::Format_ARGB32_Premultiplied);
+    const components::EffectPlan plan =
+        components::PlanEffect(effect, kPictureSize, kPictureSize, kBoxWidth, [](int bound) { return bound / 2; });
+    const double pacingMs = static_cast<double>(plan.steps.size()) * plan.stepMs;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        components::DrawWithEffect(effect, source, target, kBoxWidth, {});
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["pacing_ms"] = pacingMs;
+    state.counters["ratio"] = pacingMs > 0 ? static_cast<double>(clock.nsecsElapsed()) / 1e6 / pacingMs : 0;
+}
+
 void everyEffect(benchmark::internal::Benchmark* b) {
     for (int effect = 1; effect < components::kEffectCount; ++effect)
         b->Arg(effect);
@@ -59,6 +79,7 @@ void everyEffect(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PlainDrawImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EffectStep)->Apply(everyEffect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectRun)->Apply(everyEffect)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
