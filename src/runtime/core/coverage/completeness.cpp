@@ -16,30 +16,17 @@ using namespace std::string_view_literals;
 
 constexpr std::string_view kOleReason = "the OLE container is a placeholder: no OLE server exists on this system";
 
-// The entries that raise error 103 "이 운영체제에서는 지원하지 않는 명령입니다" on this system.
-constexpr Refusal kRefusals[] = {
+// The global entries that raise error 103 "이 운영체제에서는 지원하지 않는 명령입니다" on this
+// system; the refused members are the member table's.
+struct GlobalRefusal {
+    std::string_view name;
+    std::string_view reason;
+};
+constexpr GlobalRefusal kRefusals[] = {
     {"포맷해", "formatting a drive from a program is not offered"},
     {"OutPort", "programs get no raw access to hardware ports"},
     {"InPort", "programs get no raw access to hardware ports"},
     {"Pointer", "reading raw memory by address is unsafe"},
-    {"TQVOLEContainer.파일연결해", kOleReason},
-    {"TQVOLEContainer.파일흡수해", kOleReason},
-    {"TQVOLEContainer.클래스흡수해", kOleReason},
-    {"TQVOLEContainer.객체삽입창보여", kOleReason},
-    {"TQVOLEContainer.붙여넣기", kOleReason},
-    {"TQVOLEContainer.실행해", kOleReason},
-    {"TQVOLEContainer.명령해", kOleReason},
-    {"TQVOLEContainer.문서저장해", kOleReason},
-    {"TQVOLEContainer.파일저장해", kOleReason},
-    {"TQVOLEContainer.파일읽어", kOleReason},
-    {"TQVOLEContainer.복사해", kOleReason},
-    {"TQVOLEContainer.객체소멸해", kOleReason},
-    {"TQVOLEContainer.객체갱신해", kOleReason},
-    {"TQVOLEContainer.명령갱신해", kOleReason},
-    {"TQVOLEContainer.닫아", kOleReason},
-    {"TQVOLEContainer.아이콘창보여", kOleReason},
-    {"TQVOLEContainer.객체속성창보여", kOleReason},
-    {"TQVOLEContainer.붙여넣기창보여", kOleReason},
 };
 
 std::string Utf8(std::string_view cp949) { return platform::codepage::cp949ToUtf8Lossy(cp949); }
@@ -50,10 +37,12 @@ Completeness ComputeCompleteness() {
     Completeness result;
     const library::Catalogue catalogue = library::readBuiltInCatalogue();
     std::unordered_set<std::string> refused;
-    for (const Refusal& refusal : kRefusals) {
-        refused.insert(std::string(refusal.key));
-        result.refused.push_back(refusal);
-    }
+    for (const GlobalRefusal& refusal : kRefusals)
+        result.refused.push_back({std::string(refusal.name), refusal.reason});
+    for (std::string_view member : RefusedOleMembers())
+        result.refused.push_back({"TQVOLEContainer." + std::string(member), kOleReason});
+    for (const Refusal& refusal : result.refused)
+        refused.insert(refusal.key);
     std::unordered_set<std::string> hostGlobals;
     for (std::string_view name : HostGlobalNames())
         hostGlobals.insert(platform::upperName(platform::codepage::utf8ToCp949(name)));
@@ -89,7 +78,7 @@ std::string CompletenessText(const Completeness& c) {
         text += key + "\n";
     text += "[refused]\n";
     for (const Refusal& refusal : c.refused)
-        text += std::string(refusal.key) + "\t" + std::string(refusal.reason) + "\n";
+        text += refusal.key + "\t" + std::string(refusal.reason) + "\n";
     return text;
 }
 

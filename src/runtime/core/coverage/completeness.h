@@ -10,7 +10,7 @@
 namespace hanu::runtime::core {
 
 struct Refusal {
-    std::string_view key;    // UTF-8: a global name or "Class.member"
+    std::string key;         // UTF-8: a global name or "Class.member"
     std::string_view reason; // why it raises error 103 here
 };
 

@@ -739,6 +739,8 @@ std::span<const MemberRow> HostMemberRows() { return kRows; }
 
 std::span<const std::string_view> HostGlobalNames() { return kHostGlobals; }
 
+std::span<const std::string_view> RefusedOleMembers() { return kRefusedOleMembers; }
+
 MemberTable::MemberTable() {
     const library::Catalogue catalogue = library::readBuiltInCatalogue();
     for (const library::CatalogueEntry& entry : catalogue.entries) {

@@ -160,6 +160,8 @@ struct MemberRow {
 
 // Every row, in no particular order; each id appears once.
 std::span<const MemberRow> HostMemberRows();
+// The members of the OLE container refused on this system (UTF-8): no OLE server exists.
+std::span<const std::string_view> RefusedOleMembers();
 // The global entries the windowed host carries out itself (the rest are the library's).
 std::span<const std::string_view> HostGlobalNames();
 
