@@ -4,17 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 namespace hanu::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A colour number as the language writes it (red in the low byte).
 std::string ColorNumber(int r, int g, int b) { return std::to_string(r + g * 256 + b * 65536); }
@@ -69,10 +60,9 @@ TEST(PictureBoxOperations, PrintingWritesThePictureIntoTheChosenPdf) {
     const std::string pdf = programs.dir.file("picture.pdf");
     const ProgramRun run = programs.run(program, "answer " + pdf + "\nclick 창0.버튼1\n");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
-    const std::string printed = ReadFile(pdf);
+    const std::string printed = readFileBytes(pdf);
     ASSERT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 20);
-    const std::regex page(R"(/Type\s*/Page[^s])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(printed.begin(), printed.end(), page), std::sregex_iterator()), 1);
+    EXPECT_EQ(PdfPageCount(printed), 1);
     EXPECT_NE(printed.find("/Subtype /Image"), std::string::npos);
 }
 

@@ -4,22 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 namespace hanu::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-int CountPages(const std::string& pdf) {
-    const std::regex page(R"(/Type\s*/Page[^s])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 TEST(Printing, AJobPrintsItsPagesIntoThePdfFileChosen) {
     BuiltPrograms programs;
@@ -49,9 +35,9 @@ TEST(Printing, AJobPrintsItsPagesIntoThePdfFileChosen) {
                                                      "expect 창0.이름표1.제목 취소\n");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_TRUE(run.printed("인쇄를 준비하지 않았습니다")) << Joined(run.lines);
-    const std::string printed = ReadFile(pdf);
+    const std::string printed = readFileBytes(pdf);
     ASSERT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 20);
-    EXPECT_EQ(CountPages(printed), 2);
+    EXPECT_EQ(PdfPageCount(printed), 2);
     EXPECT_NE(printed.find("/MediaBox"), std::string::npos);
     EXPECT_NE(printed.find("/Title (\xFE\xFF"), std::string::npos); // the job's name, in UTF-16
 }
@@ -69,9 +55,9 @@ TEST(Printing, AWindowPrintsItsClientAreaScaledAsItsPrintScaleSays) {
                                                      "\nclick 창0.버튼1\n"
                                                      "expect 창0.인쇄양식 2\n");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
-    const std::string printed = ReadFile(pdf);
+    const std::string printed = readFileBytes(pdf);
     ASSERT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 20);
-    EXPECT_EQ(CountPages(printed), 1);
+    EXPECT_EQ(PdfPageCount(printed), 1);
     EXPECT_NE(printed.find("/Subtype /Image"), std::string::npos);
     EXPECT_NE(printed.find("/Title (\xFE\xFF"), std::string::npos); // the window's caption
 }

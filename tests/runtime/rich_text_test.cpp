@@ -5,22 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <regex>
-
 namespace hanu::test {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-int CountPages(const std::string& pdf) {
-    const std::regex page(R"(/Type\s*/Page[^s])");
-    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 std::string Memo(const std::string& name, int left, const std::string& more = {}) {
     return Object("TQVMemo", name, left, 8, "    Lines.Strings = (\n      'abcdef')\n" + more, 90, 60);
@@ -67,10 +53,10 @@ TEST(RichText, SelectionAttributesPasteAndPrint) {
                                                  "expect 창0.이름표1.제목 255 20 기본 16711680 / 255 20 / 0 / 255 같은글꼴 평문\n"
                                                  "answer " + pdf + "\nclick 창0.버튼2\n");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
-    const std::string printed = ReadFile(pdf);
+    const std::string printed = readFileBytes(pdf);
     ASSERT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 20);
     // 121 lines in an area 350 pixels high take several pages.
-    EXPECT_GT(CountPages(printed), 2);
+    EXPECT_GT(PdfPageCount(printed), 2);
     EXPECT_NE(printed.find("/Title (\xFE\xFF\xBA\x54\xBA\xA8)"), std::string::npos); // "메모" in UTF-16
 }
 

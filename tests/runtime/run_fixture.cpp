@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace hanu::test {
@@ -89,6 +91,11 @@ std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         out += line + "\n";
     return out;
+}
+
+int PdfPageCount(const std::string& pdf) {
+    const std::regex page(R"(/Type\s*/Page[^s])");
+    return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
 std::string WindowText(const std::string& name, const std::string& body, bool shown) {

@@ -40,6 +40,8 @@ private:
 
 // Lines as one text, each ending in a line break (for failure messages).
 std::string Joined(const std::vector<std::string>& lines);
+// The pages of a PDF file's text (what the programs print into).
+int PdfPageCount(const std::string& pdf);
 // A window text: `object NAME: TQVForm` with the given body lines (already indented).
 std::string WindowText(const std::string& name, const std::string& body, bool shown = true);
 // An object of a window text: class, script name, place, size and any further property lines.
