@@ -230,7 +230,7 @@ void DesignedWindow::SyncAll() {
 }
 
 void DesignedWindow::syncData() {
-    // Data-aware objects show their design first: a source that no longer opens shows nothing.
+    // Data-aware objects show their design first, which stays when their source does not open.
     for (const auto& [object, view] : views_)
         if (objects::isDataAwareKind(object->kind()) && object->kind() != objects::kind::DBGrid)
             SyncObjectView(*view, *object);

@@ -1,8 +1,8 @@
 // Fonts (TFont): a control's font (`버튼1.글꼴`, bound to the control), a canvas's font (bound
 // to the canvas's surface) or a free one (declared, or a dialog's). A memo's text attributes
 // (TTextAttrib) are fonts too: its default ones its own font, its selection's the format of
-// the selected text. Assigning a font to a
-// property copies it. The classic Korean families are served by the installed Korean fonts.
+// the selected text. Assigning a font to a property copies it. The classic Korean families
+// are served by the installed Korean fonts.
 #include "runtime/host/program_runner.h"
 
 #include "components/effect_label.h"
