@@ -32,6 +32,11 @@ QImage picture() {
     return image;
 }
 
+// The plan of an effect over the whole picture (the random effects take the middle).
+components::EffectPlan planOf(int effect) {
+    return components::PlanEffect(effect, kPictureSize, kPictureSize, kBoxWidth, [](int bound) { return bound / 2; });
+}
+
 void BM_PlainDrawImage(benchmark::State& state) {
     const QImage source = picture();
     QImage target(kPictureSize, QImage::Format_ARGB32_Premultiplied);
@@ -45,8 +50,7 @@ void BM_EffectStep(benchmark::State& state) {
     const int effect = static_cast<int>(state.range(0));
     const QImage source = picture();
     QImage target(kPictureSize, QImage::Format_ARGB32_Premultiplied);
-    const components::EffectPlan plan =
-        components::PlanEffect(effect, kPictureSize, kPictureSize, kBoxWidth, [](int bound) { return bound / 2; });
+    const components::EffectPlan plan = planOf(effect);
     std::size_t step = 0;
     for (auto _ : state) {
         components::DrawEffectStep(target, source, plan.steps[step]);
@@ -59,8 +63,7 @@ void BM_EffectRun(benchmark::State& state) {
     const int effect = static_cast<int>(state.range(0));
     const QImage source = picture();
     QImage target(kPictureSize, QImage::Format_ARGB32_Premultiplied);
-    const components::EffectPlan plan =
-        components::PlanEffect(effect, kPictureSize, kPictureSize, kBoxWidth, [](int bound) { return bound / 2; });
+    const components::EffectPlan plan = planOf(effect);
     const double pacingMs = static_cast<double>(plan.steps.size()) * plan.stepMs;
     QElapsedTimer clock;
     for (auto _ : state) {

@@ -15,7 +15,16 @@
 namespace hanu::components {
 namespace {
 
-constexpr char kTrueText[] = "True";
+bool ChecksBox(const database::FieldValue& value, const std::string& checkedText) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return *whole != 0;
+    if (const auto* number = std::get_if<double>(&value))
+        return *number != 0;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return platform::SameName(*text, checkedText.empty() ? std::string(kCheckedFieldText) : checkedText) ||
+               *text == "1";
+    return false;
+}
 
 } // namespace
 
@@ -29,16 +38,6 @@ std::string StoredMemoText(const QString& shown) {
     QString text = shown;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return ToCp949(text);
-}
-
-bool ChecksBox(const database::FieldValue& value, const std::string& checkedText) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value))
-        return *whole != 0;
-    if (const auto* number = std::get_if<double>(&value))
-        return *number != 0;
-    if (const auto* text = std::get_if<std::string>(&value))
-        return platform::SameName(*text, checkedText.empty() ? std::string(kTrueText) : checkedText) || *text == "1";
-    return false;
 }
 
 void ShowFieldValue(QWidget& view, const database::FieldValue& value, const std::string& checkedText) {

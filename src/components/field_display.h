@@ -17,9 +17,11 @@ namespace hanu::components {
 QString ShownMemoText(const std::string& stored);
 std::string StoredMemoText(const QString& shown);
 
-// Whether a field's value checks a check box: a number other than 0, or a text equal to the
-// box's checked text ("True" when it has none) in any case, or "1".
-bool ChecksBox(const database::FieldValue& value, const std::string& checkedText);
+// What a check box writes into a text field when it has no texts of its own (ValueChecked,
+// ValueUnchecked); a text field checks the box when it holds its checked text in any case, or
+// "1", and a number field when it is not 0.
+inline constexpr char kCheckedFieldText[] = "True";
+inline constexpr char kUncheckedFieldText[] = "False";
 
 void ShowFieldValue(QWidget& view, const database::FieldValue& value, const std::string& checkedText);
 

@@ -37,8 +37,6 @@ constexpr double kErrorFail = 0;  // ㅇㄹ실패: the box is shown
 constexpr double kErrorRetry = 2; // ㅇㄹ재시도: the operation runs again
 // How often one operation is tried again before its error counts as ㅇㄹ실패.
 constexpr int kMostRetries = 3;
-constexpr char kTrueText[] = "True";
-constexpr char kFalseText[] = "False";
 
 std::string FieldOf(const objects::Component& object) {
     return object.HasProperty("DataField") ? object.GetText("DataField") : std::string();
@@ -343,7 +341,8 @@ void DataBindings::writeBack(ObjectHandle handle) {
         if (type == FieldType::Text) {
             const std::string on = runner_.keptValue(*object, core::MemberId::ValueChecked).asText();
             const std::string off = runner_.keptValue(*object, core::MemberId::ValueUnchecked).asText();
-            value = button->isChecked() ? (on.empty() ? kTrueText : on) : (off.empty() ? kFalseText : off);
+            value = button->isChecked() ? (on.empty() ? components::kCheckedFieldText : on)
+                                         : (off.empty() ? components::kUncheckedFieldText : off);
         } else {
             value = std::int64_t{button->isChecked() ? 1 : 0};
         }
